@@ -1,0 +1,54 @@
+#pragma once
+// Binary files as the program's I/O layer sees them: open, block read and
+// write, positioning, size and close, each reporting a DOS error number
+// (0 = success). Every call goes through the fault seam (Fault.h), so a test
+// can make the Nth open, read, write, seek or close fail.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace sys {
+
+enum class OpenMode : std::uint8_t {
+  ReadOnly,   // the file must exist
+  ReadWrite,  // the file must exist and be writable; never created
+  Create,     // created or truncated, opened for writing
+};
+
+// DOS error numbers as the program reports them.
+enum IoError : int {
+  ioOK = 0,
+  ioFileNotFound = 2,
+  ioPathNotFound = 3,
+  ioAccessDenied = 5,
+  ioReadError = 100,
+  ioWriteError = 101,
+  ioFileNotOpen = 103,
+};
+
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();  // closes without reporting
+
+  int Open(const std::string& path, OpenMode mode);
+  // Reads up to n bytes; *got receives the count (short only at end of file).
+  int Read(void* buf, std::size_t n, std::size_t* got);
+  // Reads exactly n bytes; a short read is ioReadError.
+  int ReadExact(void* buf, std::size_t n);
+  // Writes exactly n bytes.
+  int Write(const void* buf, std::size_t n);
+  int Seek(std::uint64_t pos);
+  int Size(std::uint64_t* size);
+  int Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace sys
