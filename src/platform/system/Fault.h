@@ -2,11 +2,26 @@
 // The fault seam: tests make the Nth call of one kind of file operation fail
 // with a chosen DOS error, so every failure path can be tested as root,
 // where permission bits refuse nothing.
+//
+// Semantics:
+// - Every File operation calls CheckFault first: Open, Read (also through
+//   ReadExact), Write, Seek, Size (counted as Seek: both are positioning),
+//   Close. TextFile and the output devices go through File or call
+//   CheckFault with the same kinds (opening a spooler is an Open, feeding it
+//   a Write, waiting for it a Close).
+// - Access is the "may this program write into that directory" test that
+//   ConfigFilePath makes; a fault there makes the directory count as not
+//   writable.
+// - A fault fires once, on the nth call counted from when it was armed, and
+//   then disarms. The failing call counts in FaultCalls like any other.
+// - A failing call does nothing else: no file is opened, no byte read or
+//   written, the position is unchanged. A failing Close still releases the
+//   descriptor, as a real failing close does.
 #include <cstdint>
 
 namespace sys {
 
-enum class FaultOp : std::uint8_t { Open, Read, Write, Seek, Close, Count };
+enum class FaultOp : std::uint8_t { Open, Read, Write, Seek, Close, Access, Count };
 
 // From now on, the nth (1-based) call of op fails with error. One fault per
 // op is armed at a time; arming again replaces it.

@@ -1,0 +1,162 @@
+#include "platform/system/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+
+#include "platform/system/Fault.h"
+#include "platform/system/Permissions.h"
+
+namespace sys {
+
+namespace {
+
+// ENOENT is "file not found" when the directory exists, else "path not found".
+int MissingError(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ioFileNotFound;
+  const std::string dir = slash == 0 ? std::string("/") : path.substr(0, slash);
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return ioFileNotFound;
+  return ioPathNotFound;
+}
+
+int OpenError(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT: return MissingError(path);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return ioPathNotFound;
+    case EMFILE:
+    case ENFILE: return 4;  // too many open files
+    default: return ioAccessDenied;
+  }
+}
+
+int OpenFd(const std::string& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int File::Open(const std::string& path, OpenMode mode) {
+  if (const int fault = CheckFault(FaultOp::Open)) return fault;
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (path.empty()) return ioFileNotFound;
+  // Create does not truncate until the target is known to be a writable file.
+  const int flags = mode == OpenMode::ReadOnly ? O_RDONLY : mode == OpenMode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT;
+  const int fd = OpenFd(path, flags);
+  if (fd < 0) return OpenError(errno, path);
+  struct stat st {};
+  int error = ioOK;
+  if (::fstat(fd, &st) != 0) {
+    error = ioAccessDenied;
+  } else if (S_ISDIR(st.st_mode)) {
+    error = ioAccessDenied;
+  } else if (mode != OpenMode::ReadOnly && !WritableByUser(st)) {
+    // Root may write anything; DOS refuses a read-only file to everyone.
+    error = ioAccessDenied;
+  } else if (mode == OpenMode::Create && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    error = ioWriteError;
+  }
+  if (error != ioOK) {
+    ::close(fd);
+    return error;
+  }
+  fd_ = fd;
+  return ioOK;
+}
+
+int File::Read(void* buf, std::size_t n, std::size_t* got) {
+  *got = 0;
+  if (const int fault = CheckFault(FaultOp::Read)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  auto* p = static_cast<unsigned char*>(buf);
+  while (*got < n) {
+    const ssize_t r = ::read(fd_, p + *got, n - *got);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return ioReadError;
+    }
+    if (r == 0) break;
+    *got += static_cast<std::size_t>(r);
+  }
+  return ioOK;
+}
+
+int File::ReadExact(void* buf, std::size_t n) {
+  std::size_t got = 0;
+  if (const int error = Read(buf, n, &got)) return error;
+  return got == n ? ioOK : ioReadError;
+}
+
+int File::Write(const void* buf, std::size_t n) {
+  if (const int fault = CheckFault(FaultOp::Write)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  const auto* p = static_cast<const unsigned char*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t w = ::write(fd_, p + done, n - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return ioWriteError;
+    }
+    if (w == 0) return ioWriteError;
+    done += static_cast<std::size_t>(w);
+  }
+  return ioOK;
+}
+
+int File::Seek(std::uint64_t pos) {
+  if (const int fault = CheckFault(FaultOp::Seek)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  if (pos > static_cast<std::uint64_t>(INT64_MAX)) return ioReadError;
+  if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) return ioReadError;
+  return ioOK;
+}
+
+int File::Size(std::uint64_t* size) {
+  *size = 0;
+  if (const int fault = CheckFault(FaultOp::Seek)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return ioReadError;
+  *size = static_cast<std::uint64_t>(st.st_size);
+  return ioOK;
+}
+
+int File::Close() {
+  const int fault = CheckFault(FaultOp::Close);
+  if (fd_ < 0) return fault ? fault : ioFileNotOpen;
+  // The descriptor is gone after close(2) even when it fails; never retry.
+  const int r = ::close(std::exchange(fd_, -1));
+  if (fault) return fault;
+  return r == 0 || errno == EINTR ? ioOK : ioWriteError;
+}
+
+}  // namespace sys

@@ -1,0 +1,40 @@
+#include "platform/system/Permissions.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+namespace sys {
+
+namespace {
+
+// The supplementary groups, read once: a directory listing asks per entry.
+const std::vector<gid_t>& Groups() {
+  static const std::vector<gid_t> groups = [] {
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> g(n > 0 ? static_cast<std::size_t>(n) : 0);
+    const int got = n > 0 ? ::getgroups(n, g.data()) : 0;
+    g.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return g;
+  }();
+  return groups;
+}
+
+bool InGroup(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  for (const gid_t g : Groups())
+    if (g == gid) return true;
+  return false;
+}
+
+}  // namespace
+
+bool WritableByUser(const struct stat& st) {
+  const uid_t uid = ::geteuid();
+  if (uid == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  if (st.st_uid == uid) return (st.st_mode & S_IWUSR) != 0;
+  if (InGroup(st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
+  return (st.st_mode & S_IWOTH) != 0;
+}
+
+}  // namespace sys

@@ -1,0 +1,10 @@
+#pragma once
+// Whether the current user may write an entry, the way DOS's read-only
+// attribute means it: root is refused a file that has no write bit at all.
+#include <sys/stat.h>
+
+namespace sys {
+
+bool WritableByUser(const struct stat& st);
+
+}  // namespace sys
