@@ -1,0 +1,19 @@
+#include "app/AppState.h"
+
+namespace app {
+
+std::string EquipmentPath;
+std::string ConfigFileName;
+std::string GameFileName;
+bool GameModified = false;
+tv::TView* GameDialog = nullptr;
+
+void ResetAppState() {
+  EquipmentPath.clear();
+  ConfigFileName.clear();
+  GameFileName.clear();
+  GameModified = false;
+  GameDialog = nullptr;
+}
+
+}  // namespace app

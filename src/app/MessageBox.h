@@ -1,0 +1,34 @@
+#pragma once
+// The program's one message box: a title chosen by the kind, the text
+// centred, and up to four buttons chosen by option bits.
+#include <cstdint>
+#include <string>
+
+#include "platform/views/Geometry.h"
+
+namespace app {
+
+// The kind, in the two lowest bits of the options.
+enum : std::uint16_t {
+  mbWarning = 0,
+  mbError = 1,
+  mbInformation = 2,
+  mbConfirmation = 3,
+};
+
+// The buttons; they appear in this order, left to right.
+enum : std::uint16_t {
+  mbYesButton = 0x0100,
+  mbNoButton = 0x0200,
+  mbCancelButton = 0x0400,
+  mbOKButton = 0x0800,
+};
+
+// Shows text (character for character; CR breaks a line, character 3 at a
+// line's start centres it) in a 40-column box centred over the desktop and
+// returns the command that ended it: cmYes, cmNo, cmCancel or cmOK.
+std::uint16_t MessageBox(const std::string& text, std::uint16_t options);
+// The same in the given screen bounds.
+std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options);
+
+}  // namespace app
