@@ -41,7 +41,9 @@ enum : std::uint16_t {
   kbAlt9 = 0x8000, kbAlt0 = 0x8100,
 };
 
-// Scan code of the key that carries an ASCII letter or digit (0 if none).
+// Scan code of the US-keyboard key that carries a printable ASCII character
+// (letters, digits, punctuation, blank; shifted ones share their key's code);
+// 0 if none.
 std::uint8_t ScanCodeOf(char c);
 // The Alt+key code for a letter or digit (kbNoKey if none); any case.
 std::uint16_t AltCode(char c);
