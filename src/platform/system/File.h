@@ -24,6 +24,7 @@ enum IoError : int {
   ioReadError = 100,
   ioWriteError = 101,
   ioFileNotOpen = 103,
+  ioDeviceWriteFault = 160,  // the printer (spooler) failed
 };
 
 class File {
