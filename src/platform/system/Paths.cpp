@@ -1,0 +1,213 @@
+#include "platform/system/Paths.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/system/Fault.h"
+#include "platform/system/File.h"
+#include "platform/system/NameCase.h"
+
+namespace sys {
+
+namespace {
+
+std::string Cut(std::string s) {
+  if (s.size() > kMaxPath) s.resize(kMaxPath);
+  return s;
+}
+
+// '.' and '..' resolved by the text of an absolute path alone.
+std::vector<std::string_view> Components(std::string_view abs) {
+  std::vector<std::string_view> parts;
+  std::size_t i = 0;
+  while (i < abs.size()) {
+    std::size_t j = abs.find('/', i);
+    if (j == std::string_view::npos) j = abs.size();
+    const std::string_view part = abs.substr(i, j - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = j + 1;
+  }
+  return parts;
+}
+
+std::string Absolute(std::string_view path) {
+  if (!path.empty() && path.front() == '/') return std::string(path);
+  std::string cwd;
+  if (GetCurrentDir(&cwd) != ioOK) cwd = "/";
+  return WithSeparator(cwd) + std::string(path);
+}
+
+// Looks for name in dir (which ends with '/') without regard to case; on
+// success *spelling holds the name as it is on disk.
+bool MatchOnDisk(const std::string& dir, std::string_view name, std::string* spelling) {
+  struct stat st {};
+  if (::lstat((dir + std::string(name)).c_str(), &st) == 0) {
+    spelling->assign(name);
+    return true;
+  }
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return false;
+  bool found = false;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view candidate(e->d_name);
+    if (EqualsNoCase(candidate, name) && (!found || candidate < *spelling)) {
+      spelling->assign(candidate);
+      found = true;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+int DirError(int err) { return err == EACCES || err == EPERM ? ioAccessDenied : ioPathNotFound; }
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string DirOf(const std::string& abs) {
+  std::string dir = "/";
+  const std::vector<std::string_view> parts = Components(abs);
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    dir.append(parts[i]);
+    dir.push_back('/');
+  }
+  return dir;
+}
+
+std::string HomeDir() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+  if (const passwd* pw = ::getpwuid(::geteuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  return "/";
+}
+
+void MakeDirs(const std::string& dir) {
+  for (std::size_t i = 1; i <= dir.size(); ++i) {
+    if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
+  }
+}
+
+}  // namespace
+
+std::string FExpand(std::string_view path) {
+  const std::string abs = Absolute(path);
+  std::string out = "/";
+  bool onDisk = true;
+  std::string spelling;
+  for (const std::string_view part : Components(abs)) {
+    if (out.size() > 1) out.push_back('/');
+    if (onDisk && MatchOnDisk(out, part, &spelling)) {
+      out += spelling;
+    } else {
+      onDisk = false;
+      out += ToUpperAscii(part);
+    }
+    if (out.size() > kMaxPath) break;
+  }
+  if (EndsWithSeparator(path) && !IsRoot(out)) out.push_back('/');
+  return Cut(std::move(out));
+}
+
+PathParts FSplit(std::string_view path) {
+  PathParts parts;
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+  parts.dir.assign(path.substr(0, start));
+  const std::string_view file = path.substr(start);
+  const std::size_t dot = file.find_last_of('.');
+  if (dot == std::string_view::npos || file.find_first_not_of('.') >= dot) {
+    parts.name.assign(file);
+  } else {
+    parts.name.assign(file.substr(0, dot));
+    parts.ext.assign(file.substr(dot));
+  }
+  return parts;
+}
+
+int GetCurrentDir(std::string* dir) {
+  std::vector<char> buf(256);
+  while (::getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) {
+      dir->clear();
+      return DirError(errno);
+    }
+    buf.resize(buf.size() * 2);
+  }
+  dir->assign(buf.data());
+  return ioOK;
+}
+
+int ChangeDir(std::string_view path) {
+  if (path.empty()) return ioPathNotFound;
+  return ::chdir(FExpand(path).c_str()) == 0 ? ioOK : DirError(errno);
+}
+
+bool IsRoot(std::string_view dir) { return !dir.empty() && dir.find_first_not_of('/') == std::string_view::npos; }
+
+bool EndsWithSeparator(std::string_view path) { return !path.empty() && path.back() == kDirSeparator; }
+
+std::string WithSeparator(std::string_view dir) {
+  std::string s(dir);
+  if (!EndsWithSeparator(s)) s.push_back(kDirSeparator);
+  return s;
+}
+
+std::string WithoutSeparator(std::string_view dir) {
+  if (IsRoot(dir) || !EndsWithSeparator(dir)) return std::string(dir);
+  return std::string(dir.substr(0, dir.size() - 1));
+}
+
+bool HasInvalidNameChar(std::string_view path) {
+  return FSplit(path).name.find_first_of(" ;,=+<>|\"[]") != std::string::npos;
+}
+
+std::string ProgramDir(std::string_view argv0) {
+  if (argv0.find('/') != std::string_view::npos) return DirOf(Absolute(argv0));
+  if (!argv0.empty()) {
+    const char* pathEnv = std::getenv("PATH");
+    std::string_view rest = pathEnv != nullptr ? pathEnv : "";
+    while (true) {
+      const std::size_t colon = rest.find(':');
+      const std::string_view entry = rest.substr(0, colon);
+      // An empty entry stands for the current directory.
+      const std::string candidate = WithSeparator(entry.empty() ? "." : entry) + std::string(argv0);
+      if (IsExecutableFile(candidate)) return DirOf(Absolute(candidate));
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  std::vector<char> buf(4096);
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return "/";
+  return DirOf(std::string(buf.data(), static_cast<std::size_t>(n)));
+}
+
+std::string ConfigFilePath(std::string_view programDir) {
+  const std::string beside = WithSeparator(programDir) + "VARNOK.CFG";
+  const std::string found = FExpand(beside);
+  struct stat st {};
+  if (::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return found;
+  if (CheckFault(FaultOp::Access) == 0 && ::access(std::string(programDir).c_str(), W_OK) == 0) {
+    return Cut(beside);
+  }
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  // Relative values are to be ignored.
+  const std::string base = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : WithSeparator(HomeDir()) + ".config";
+  const std::string dir = WithSeparator(base) + "varnok/";
+  MakeDirs(dir);
+  return Cut(dir + "VARNOK.CFG");
+}
+
+}  // namespace sys

@@ -1,0 +1,185 @@
+#include "platform/system/Paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/system/Fault.h"
+#include "platform/system/File.h"
+
+namespace sys {
+namespace {
+
+// Runs a test body in a temporary current directory and restores the old one.
+class PathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearFaults();
+    ASSERT_EQ(GetCurrentDir(&oldCwd_), ioOK);
+    dir_.MakeDir("Games/Saves");
+    dir_.Write("Games/Game1.sav", "x");
+    ASSERT_EQ(ChangeDir(dir_.Path()), ioOK);
+  }
+  void TearDown() override {
+    ASSERT_EQ(::chdir(oldCwd_.c_str()), 0);
+    ClearFaults();
+  }
+  systest::TempDir dir_;
+  std::string oldCwd_;
+};
+
+TEST_F(PathsTest, FExpand) {
+  const std::string& d = dir_.Path();
+  struct Case {
+    std::string in, out;
+  } const cases[] = {
+      {"games/game1.SAV", d + "/Games/Game1.sav"},      // relative, on-disk spelling kept
+      {d + "/GAMES/SAVES/", d + "/Games/Saves/"},        // trailing separator kept
+      {"Games/./Saves/../Game1.sav", d + "/Games/Game1.sav"},
+      {"games/new/game2.sav", d + "/Games/NEW/GAME2.SAV"},  // missing parts upper-cased
+      {"games/*.sav", d + "/Games/*.SAV"},
+      {"/../..", "/"},
+      {"", d},
+      {"/", "/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FExpand(c.in), c.out) << c.in;
+}
+
+TEST_F(PathsTest, FExpandPrefersExactSpellingAndCutsAtMaxPath) {
+  dir_.Write("Games/GAME1.SAV", "y");
+  EXPECT_EQ(FExpand("Games/GAME1.SAV"), dir_ / "Games/GAME1.SAV");
+  EXPECT_EQ(FExpand("Games/game1.sav"), dir_ / "Games/GAME1.SAV");  // smallest of the matches
+
+  const std::string longName = "/" + std::string(300, 'a');
+  const std::string expanded = FExpand(longName);
+  EXPECT_EQ(expanded.size(), kMaxPath);
+  EXPECT_EQ(expanded, "/" + std::string(kMaxPath - 1, 'A'));
+}
+
+TEST(Paths, FSplit) {
+  struct Case {
+    const char* in;
+    const char* dir;
+    const char* name;
+    const char* ext;
+  } const cases[] = {
+      {"/a/b/GAME1.SAV", "/a/b/", "GAME1", ".SAV"},
+      {"GAME1.SAV", "", "GAME1", ".SAV"},
+      {"/a.b/NAME", "/a.b/", "NAME", ""},
+      {"/x/archive.tar.gz", "/x/", "archive.tar", ".gz"},
+      {"/x/", "/x/", "", ""},
+      {"/x/..", "/x/", "..", ""},
+      {"/x/.profile", "/x/", ".profile", ""},
+      {"*.SAV", "", "*", ".SAV"},
+      {"/", "/", "", ""},
+  };
+  for (const Case& c : cases) {
+    const PathParts p = FSplit(c.in);
+    EXPECT_EQ(p.dir, c.dir) << c.in;
+    EXPECT_EQ(p.name, c.name) << c.in;
+    EXPECT_EQ(p.ext, c.ext) << c.in;
+  }
+}
+
+TEST(Paths, InvalidNameCharsOnlyInTheName) {
+  struct Case {
+    const char* path;
+    bool invalid;
+  } const cases[] = {
+      {"GAME1.SAV", false},           {"/My Games/GAME1.SAV", false}, {"/a;b,c=d+e/OK", false},
+      {"MY GAME.SAV", true},          {"GAME;1.SAV", true},           {"A,B", true},
+      {"A=B", true},                  {"A+B", true},                  {"A<B", true},
+      {"A>B", true},                  {"A|B", true},                  {"A\"B", true},
+      {"A[B", true},                  {"A]B", true},                  {"GAME.S V", false},  // extension untested
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasInvalidNameChar(c.path), c.invalid) << c.path;
+}
+
+TEST(Paths, SeparatorsAndRoot) {
+  EXPECT_TRUE(IsRoot("/"));
+  EXPECT_FALSE(IsRoot("/tmp"));
+  EXPECT_FALSE(IsRoot(""));
+  EXPECT_EQ(WithSeparator("/tmp"), "/tmp/");
+  EXPECT_EQ(WithSeparator("/tmp/"), "/tmp/");
+  EXPECT_EQ(WithSeparator(""), "/");
+  EXPECT_EQ(WithoutSeparator("/tmp/"), "/tmp");
+  EXPECT_EQ(WithoutSeparator("/tmp"), "/tmp");
+  EXPECT_EQ(WithoutSeparator("/"), "/");
+}
+
+TEST_F(PathsTest, ChangeDirMatchesCaseAndReportsDosErrors) {
+  EXPECT_EQ(ChangeDir("games/saves"), ioOK);
+  std::string cwd;
+  ASSERT_EQ(GetCurrentDir(&cwd), ioOK);
+  EXPECT_EQ(cwd, dir_ / "Games/Saves");
+  EXPECT_EQ(ChangeDir(".."), ioOK);
+  ASSERT_EQ(GetCurrentDir(&cwd), ioOK);
+  EXPECT_EQ(cwd, dir_ / "Games");
+  EXPECT_EQ(ChangeDir("NOWHERE"), ioPathNotFound);
+  EXPECT_EQ(ChangeDir("Game1.sav"), ioPathNotFound);
+  EXPECT_EQ(ChangeDir(""), ioPathNotFound);
+}
+
+class EnvVar {
+ public:
+  EnvVar(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvVar() {
+    if (had_) ::setenv(name_, old_.c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST_F(PathsTest, ProgramDirFromArgv0) {
+  const std::string exe = dir_.Write("bin/varnok", "#!/bin/sh\n");
+  ::chmod(exe.c_str(), 0755);
+  ::symlink(exe.c_str(), (dir_ / "Games/link").c_str());
+  const EnvVar path("PATH", "/nonexistent::" + dir_ / "bin");
+  EXPECT_EQ(ProgramDir(exe), dir_ / "bin/");
+  EXPECT_EQ(ProgramDir("./bin/../bin/varnok"), dir_ / "bin/");
+  EXPECT_EQ(ProgramDir("Games/link"), dir_ / "Games/");  // the link is not resolved
+  EXPECT_EQ(ProgramDir("varnok"), dir_ / "bin/");        // found on PATH
+  // Nowhere on PATH: the running executable's directory.
+  EXPECT_TRUE(EndsWithSeparator(ProgramDir("no-such-program")));
+}
+
+TEST_F(PathsTest, ConfigFilePath) {
+  const std::string prog = dir_.MakeDir("prog") + "/";
+  const EnvVar xdg("XDG_CONFIG_HOME", dir_ / "xdg");
+  EXPECT_EQ(ConfigFilePath(prog), prog + "VARNOK.CFG");  // writable
+
+  InjectFault(FaultOp::Access, 1, ioAccessDenied);  // not writable, no file there
+  EXPECT_EQ(ConfigFilePath(prog), dir_ / "xdg/varnok/VARNOK.CFG");
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "xdg/varnok"));
+
+  dir_.Write("prog/varnok.cfg", "x");  // present beside the program: used however spelt
+  InjectFault(FaultOp::Access, 1, ioAccessDenied);
+  EXPECT_EQ(ConfigFilePath(prog), prog + "varnok.cfg");
+}
+
+TEST_F(PathsTest, ConfigFilePathDefaultsToHomeConfig) {
+  const std::string prog = dir_.MakeDir("prog");
+  const EnvVar xdg("XDG_CONFIG_HOME", "relative/ignored");
+  const EnvVar home("HOME", dir_ / "home");
+  InjectFault(FaultOp::Access, 1, ioAccessDenied);
+  EXPECT_EQ(ConfigFilePath(prog), dir_ / "home/.config/varnok/VARNOK.CFG");
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "home/.config/varnok"));
+}
+
+}  // namespace
+}  // namespace sys
