@@ -8,34 +8,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/system/ErrorMap.h"
 #include "platform/system/Fault.h"
 #include "platform/system/Permissions.h"
 
 namespace sys {
 
 namespace {
-
-// ENOENT is "file not found" when the directory exists, else "path not found".
-int MissingError(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ioFileNotFound;
-  const std::string dir = slash == 0 ? std::string("/") : path.substr(0, slash);
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return ioFileNotFound;
-  return ioPathNotFound;
-}
-
-int OpenError(int err, const std::string& path) {
-  switch (err) {
-    case ENOENT: return MissingError(path);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return ioPathNotFound;
-    case EMFILE:
-    case ENFILE: return 4;  // too many open files
-    default: return ioAccessDenied;
-  }
-}
 
 int OpenFd(const std::string& path, int flags) {
   int fd;
@@ -71,7 +50,7 @@ int File::Open(const std::string& path, OpenMode mode) {
   // Create does not truncate until the target is known to be a writable file.
   const int flags = mode == OpenMode::ReadOnly ? O_RDONLY : mode == OpenMode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT;
   const int fd = OpenFd(path, flags);
-  if (fd < 0) return OpenError(errno, path);
+  if (fd < 0) return PathErrorNumber(errno, path);
   struct stat st {};
   int error = ioOK;
   if (::fstat(fd, &st) != 0) {

@@ -1,0 +1,107 @@
+#include "platform/system/DirSearch.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/system/ErrorMap.h"
+#include "platform/system/File.h"
+#include "platform/system/NameCase.h"
+#include "platform/system/Permissions.h"
+
+namespace sys {
+
+namespace {
+
+constexpr std::uint8_t kSpecialBits = faHidden | faSysFile | faDirectory;
+
+bool Match(std::string_view p, std::string_view n) {
+  // Greedy with one backtrack point: the last '*' seen.
+  std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && p[pi] == '*') {
+      starP = pi++;
+      starN = ni;
+    } else if (pi < p.size() && (p[pi] == '?' || UpperAscii(p[pi]) == UpperAscii(n[ni]))) {
+      ++pi;
+      ++ni;
+    } else if (starP != std::string_view::npos) {
+      pi = starP + 1;
+      ni = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
+}
+
+std::uint8_t AttrOf(std::string_view name, const struct stat& st) {
+  std::uint8_t attr = 0;
+  if (S_ISDIR(st.st_mode)) attr |= faDirectory;
+  else if (S_ISREG(st.st_mode)) attr |= faArchive;
+  else attr |= faSysFile;
+  if (!WritableByUser(st)) attr |= faReadOnly;
+  if (!name.empty() && name.front() == '.' && name != "." && name != "..") attr |= faHidden;
+  return attr;
+}
+
+DirEntry EntryOf(std::string_view name, std::uint8_t attr, const struct stat& st) {
+  DirEntry e;
+  e.name.assign(name);
+  e.attr = attr;
+  e.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+  e.mtime = static_cast<std::int64_t>(st.st_mtime);
+  return e;
+}
+
+}  // namespace
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (Match(pattern, name)) return true;
+  return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+         name.find('.') == std::string_view::npos && Match(pattern.substr(0, pattern.size() - 2), name);
+}
+
+int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out) {
+  out->clear();
+  const std::string path = dir.empty() ? std::string(".") : dir;
+  DIR* d = ::opendir(path.c_str());
+  if (d == nullptr) return errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound;
+  const int fd = ::dirfd(d);
+  struct stat st {};
+  if ((attrMask & faDirectory) && WildcardMatch(pattern, "..")) {
+    struct stat self {};
+    if (::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &st, 0) == 0 &&
+        (self.st_dev != st.st_dev || self.st_ino != st.st_ino)) {
+      out->push_back(EntryOf("..", faDirectory, st));
+    }
+  }
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name(e->d_name);
+    if (name == "." || name == "..") continue;
+    // Cheap refusals before the stat: most entries of a big listing end here.
+    if (name.front() == '.' && !(attrMask & faHidden)) continue;
+    if (e->d_type == DT_DIR && !(attrMask & faDirectory)) continue;
+    if (!WildcardMatch(pattern, name)) continue;
+    if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;
+    const std::uint8_t attr = AttrOf(name, st);
+    if ((attr & kSpecialBits & ~attrMask) != 0) continue;
+    out->push_back(EntryOf(name, attr, st));
+  }
+  ::closedir(d);
+  return ioOK;
+}
+
+int GetFileAttr(const std::string& path, std::uint8_t* attr) {
+  *attr = 0;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return PathErrorNumber(errno, path);
+  const std::size_t slash = path.find_last_of('/');
+  *attr = AttrOf(slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1), st);
+  return ioOK;
+}
+
+}  // namespace sys

@@ -1,0 +1,48 @@
+#pragma once
+// Directory search with DOS attribute masks and wildcards.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sys {
+
+// DOS attribute bits as the host gives them: a directory has faDirectory, an
+// entry the current user may not write faReadOnly, a name beginning with "."
+// faHidden, a regular file faArchive, any other kind (device, socket, fifo)
+// faSysFile. ".." has faDirectory only.
+enum : std::uint8_t {
+  faReadOnly = 0x01,
+  faHidden = 0x02,
+  faSysFile = 0x04,
+  faDirectory = 0x10,
+  faArchive = 0x20,
+  faAnyFile = 0x37,
+};
+
+struct DirEntry {
+  std::string name;     // as on disk, without directory
+  std::uint8_t attr = 0;
+  std::uint64_t size = 0;   // 0 for anything but a regular file
+  std::int64_t mtime = 0;   // seconds since the epoch
+};
+
+// '?' matches one character, '*' any run, letters without regard to case,
+// against the whole name. As on DOS, a pattern ending in ".*" also matches
+// a name without a dot ("*.*" matches everything).
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+// Fills *out with the entries of dir (with or without a trailing separator)
+// whose names match pattern. As with DOS, entries with the hidden, system or
+// directory bit are found only when attrMask holds each of their bits;
+// read-only and archive entries are always found. "." is never listed; ".."
+// is listed first for any directory but the root when the mask holds
+// faDirectory and the pattern matches it. The rest come in the order of the
+// directory itself: callers sort. Symbolic links count as what they point
+// to; broken ones are left out. DOS error numbers (3 when dir is missing).
+int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out);
+
+// The attributes of one path, the DOS existence test.
+int GetFileAttr(const std::string& path, std::uint8_t* attr);
+
+}  // namespace sys
