@@ -1,0 +1,30 @@
+#pragma once
+// Reading a saved game into the image.
+#include <string>
+
+#include "gamedata/SavedGame.h"
+
+namespace gamedata {
+
+enum class LoadStatus {
+  Ok,
+  OpenFailed,  // not opened for reading and writing: "Error reading file."
+  ReadError,   // a failed or short read, a position outside the file, fields
+               // that a save would write over each other, a failed close:
+               // "Error reading file."
+  PlayByMail,  // longer than its expected end: "Cannot edit PBM files"
+};
+
+struct LoadResult {
+  LoadStatus Status = LoadStatus::Ok;
+  int Error = 0;  // DOS error number of the failed open, read or close, else 0
+};
+
+// Reads the file at path. On Ok the image holds the game (the anchors, the
+// values, the unit table and its copy, both rosters with their slot tables
+// and category boundaries); the caller then clears GameModified. On any
+// other result game is left exactly as it was, so a view still showing the
+// previous game's roster stays valid until the caller drops it.
+LoadResult ReadGame(const std::string& path, TSavedGame& game);
+
+}  // namespace gamedata

@@ -1,0 +1,73 @@
+#pragma once
+// The in-memory image of the open saved game, program-wide.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/GameLayout.h"
+#include "gamedata/UnitRecord.h"
+
+namespace gamedata {
+
+// The names of a player's occupied slots in file order; equal names allowed.
+using TRosterCollection = std::vector<std::string>;
+
+inline constexpr int kPlayerCount = 2;
+inline constexpr std::uint16_t kNoIndex = 999;  // no first hero / volunteer
+inline constexpr std::size_t kRosterSlotCount = kSlotsPerPlayer + 1;
+
+enum class TUnitCategory { Regular, Hero, Volunteer };
+
+struct TSavedGame {
+  // The open game's path and its changed flag are the shell's (GameFileName,
+  // GameModified); the image holds what the file holds.
+  std::string GameTitle;
+
+  std::uint32_t UnitTablePos = 0;
+  std::uint32_t TurnBlockPos = 0;
+  std::uint32_t GoldBlockPos = 0;
+  std::uint32_t CharacterBlockPos = 0;
+  std::uint32_t ExpectedEnd = 0;
+  std::uint64_t FileSize = 0;  // S when the game was read
+
+  std::uint16_t CurrentTurn = 0;
+  std::uint16_t TurnLimit = 0;
+  std::int32_t GoldP1 = 0;
+  std::int32_t GoldP2 = 0;
+  std::uint16_t DifficultyLevel = 0;
+  std::uint16_t DifficultyGold = 0;
+  std::array<std::uint8_t, kCharacterBlockSize> CharacterBlock{};
+  std::array<std::uint8_t, kResearchGradesSize> ResearchGrades{};
+  std::array<std::int32_t, kResearchFundingCount> ResearchFunding{};
+  std::uint8_t UnitSlotsP1 = 0;
+  std::uint8_t UnitSlotsP2 = 0;
+  std::uint16_t RegularCountP1 = 0;
+  std::uint16_t RegularCountP2 = 0;
+  std::uint16_t HeroCountP1 = 0;
+  std::uint16_t HeroCountP2 = 0;
+  bool IsCampaign = false;
+
+  TUnitTable UnitTable{};
+  TUnitTable UnitTableCopy{};  // as last read or written
+
+  // Index 0 is player 1, index 1 player 2.
+  std::array<TRosterCollection, kPlayerCount> Rosters;
+  std::array<std::array<std::uint16_t, kRosterSlotCount>, kPlayerCount> RosterSlots{};
+  std::array<std::uint16_t, kPlayerCount> RosterSelection{};
+  std::array<std::uint16_t, kPlayerCount> FirstHeroIndex{kNoIndex, kNoIndex};
+  std::array<std::uint16_t, kPlayerCount> FirstVolunteerIndex{kNoIndex, kNoIndex};
+};
+
+// The program's open game.
+extern TSavedGame SavedGame;
+// Back to the state of start-up: no game.
+void ResetSavedGame();
+
+// "Regular", "Hero" or "Volunteer" by roster index.
+TUnitCategory UnitCategory(const TSavedGame& game, int player, std::size_t rosterIndex);
+// The record that roster entry i of player stands for.
+TUnitRecord& RosterUnit(TSavedGame& game, int player, std::size_t rosterIndex);
+const TUnitRecord& RosterUnit(const TSavedGame& game, int player, std::size_t rosterIndex);
+
+}  // namespace gamedata
