@@ -1,0 +1,55 @@
+#include "platform/system/FatalError.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/TerminalRestore.h"
+
+namespace sys {
+namespace {
+
+void MarkRestored() {
+  // Shows on standard error before the report, so the order is visible.
+  const char mark[] = "[restored]";
+  (void)!::write(2, mark, sizeof mark - 1);
+}
+
+TEST(FatalIoErrorDeathTest, RestoresTerminalPrintsOneLineAndExitsWithTheNumber) {
+  struct Case {
+    int code;
+    const char* line;
+  } const cases[] = {
+      {2, "Runtime error 2: file not found: /g/MAGEQUIP.DAT"},
+      {3, "Runtime error 3: path not found: /g/MAGEQUIP.DAT"},
+      {5, "Runtime error 5: file access denied: /g/MAGEQUIP.DAT"},
+      {100, "Runtime error 100: disk read error: /g/MAGEQUIP.DAT"},
+      {101, "Runtime error 101: disk write error: /g/MAGEQUIP.DAT"},
+      {103, "Runtime error 103: file not open: /g/MAGEQUIP.DAT"},
+      {42, "Runtime error 42: I/O error: /g/MAGEQUIP.DAT"},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = std::string("^\\[restored\\]") + c.line + "\n$";
+    EXPECT_EXIT(
+        {
+          SetTerminalRestoreHook(&MarkRestored);
+          FatalIoError(c.code, "/g/MAGEQUIP.DAT");
+        },
+        ::testing::ExitedWithCode(c.code), expected);
+  }
+}
+
+TEST(TerminalRestore, HookRunsOnceUntilSetAgain) {
+  static int calls = 0;
+  calls = 0;
+  SetTerminalRestoreHook([] { ++calls; });
+  RestoreTerminal();
+  RestoreTerminal();
+  EXPECT_EQ(calls, 1);
+  SetTerminalRestoreHook(nullptr);
+  RestoreTerminal();
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace sys
