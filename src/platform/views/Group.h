@@ -34,6 +34,10 @@ class TGroup : public TView {
   void SelectNext(bool forwards);
   bool FocusNext(bool forwards);
   void SetCurrent(TView* view);
+  // Makes the topmost visible, selectable, enabled subview current (or none).
+  void ResetCurrent();
+  // Moves a subview to the end of the order: drawn last, on top of the others.
+  void BringToFront(TView* view);
 
   // Runs view as a modal view of this group until EndModal; returns the
   // ending command. Nests.
@@ -52,6 +56,10 @@ class TGroup : public TView {
   std::uint16_t endState = 0;
 
  private:
+  TView* FindNext(bool forwards) const;
+  bool Contains(const TView* view) const;
+  void DrawShadow(const TView* view);
+
   std::vector<TView*> subviews_;
 };
 

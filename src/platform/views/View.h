@@ -2,7 +2,9 @@
 // TView: the base of everything on the screen. A view has bounds in its
 // owner's coordinates, options, state, an event mask and a palette that maps
 // its colour indexes through the owner chain to screen attributes.
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -177,6 +179,11 @@ class TView {
   static void DisableCommand(std::uint16_t command);
   static void EnableCommands(std::initializer_list<std::uint16_t> commands);
   static void DisableCommands(std::initializer_list<std::uint16_t> commands);
+  // Enables every command (the state at start; tests begin from it).
+  static void EnableAllCommands();
+  // True once after the set changed; the program's idle time broadcasts
+  // cmCommandSetChanged when it is.
+  static bool TakeCommandSetChanged();
 
   TGroup* owner = nullptr;
   TPoint origin;
@@ -188,8 +195,13 @@ class TView {
   std::uint16_t helpCtx = 0;
 
  protected:
+  // Global offset of this view and the part of its extent that every owner
+  // leaves visible, in screen coordinates; false when it is not exposed.
+  bool GlobalClip(TPoint& offset, TRect& clip) const;
+
   std::uint16_t state_ = sfVisible;
   TPoint cursor_;
+  static TView* topView_;  // the view ExecView is running, innermost
 };
 
 // Sends an event to a view and returns the infoPtr it answered with (a view
