@@ -13,6 +13,7 @@
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
 #include "platform/system/NameCase.h"
+#include "platform/system/SearchPath.h"
 
 namespace sys {
 
@@ -71,11 +72,6 @@ bool MatchOnDisk(const std::string& dir, std::string_view name, std::string* spe
 }
 
 int DirError(int err) { return err == EACCES || err == EPERM ? ioAccessDenied : ioPathNotFound; }
-
-bool IsExecutableFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
 
 std::string DirOf(const std::string& abs) {
   std::string dir = "/";
@@ -175,19 +171,9 @@ bool HasInvalidNameChar(std::string_view path) {
 
 std::string ProgramDir(std::string_view argv0) {
   if (argv0.find('/') != std::string_view::npos) return DirOf(Absolute(argv0));
-  if (!argv0.empty()) {
-    const char* pathEnv = std::getenv("PATH");
-    std::string_view rest = pathEnv != nullptr ? pathEnv : "";
-    while (true) {
-      const std::size_t colon = rest.find(':');
-      const std::string_view entry = rest.substr(0, colon);
-      // An empty entry stands for the current directory.
-      const std::string candidate = WithSeparator(entry.empty() ? "." : entry) + std::string(argv0);
-      if (IsExecutableFile(candidate)) return DirOf(Absolute(candidate));
-      if (colon == std::string_view::npos) break;
-      rest.remove_prefix(colon + 1);
-    }
-  }
+  const char* pathEnv = std::getenv("PATH");
+  const std::string found = FindExecutable(argv0, pathEnv != nullptr ? pathEnv : "");
+  if (!found.empty()) return DirOf(Absolute(found));
   std::vector<char> buf(4096);
   const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
   if (n <= 0) return "/";

@@ -1,0 +1,109 @@
+#include "platform/system/TextFile.h"
+
+#include <cstring>
+
+#include "platform/system/Fault.h"
+#include "platform/system/NameCase.h"
+#include "platform/system/Spooler.h"
+
+namespace sys {
+
+namespace {
+
+class FileOutput final : public OutputDevice {
+ public:
+  explicit FileOutput(File file) : file_(std::move(file)) {}
+  int Write(std::string_view text) override { return file_.Write(text.data(), text.size()); }
+  int Close() override { return file_.Close(); }
+
+ private:
+  File file_;
+};
+
+class NulOutput final : public OutputDevice {
+ public:
+  int Write(std::string_view) override { return CheckFault(FaultOp::Write); }
+  int Close() override { return CheckFault(FaultOp::Close); }
+};
+
+bool IsDeviceName(std::string_view name, std::string_view device) {
+  if (!name.empty() && name.back() == ':') name.remove_suffix(1);
+  return EqualsNoCase(name, device);
+}
+
+}  // namespace
+
+int TextReader::Open(const std::string& path) {
+  pos_ = len_ = 0;
+  eof_ = false;
+  return file_.Open(path, OpenMode::ReadOnly);
+}
+
+int TextReader::ReadLine(std::string* line, bool* atEnd) {
+  line->clear();
+  *atEnd = false;
+  bool any = false;
+  while (true) {
+    if (pos_ == len_) {
+      if (eof_) break;
+      std::size_t got = 0;
+      if (const int error = file_.Read(buf_.data(), buf_.size(), &got)) return error;
+      pos_ = 0;
+      len_ = got;
+      eof_ = got < buf_.size();
+      if (got == 0) break;
+    }
+    any = true;
+    const char* start = buf_.data() + pos_;
+    const auto* nl = static_cast<const char*>(std::memchr(start, '\n', len_ - pos_));
+    if (nl == nullptr) {
+      line->append(start, len_ - pos_);
+      pos_ = len_;
+      continue;
+    }
+    line->append(start, static_cast<std::size_t>(nl - start));
+    pos_ += static_cast<std::size_t>(nl - start) + 1;
+    break;
+  }
+  if (!any) {
+    *atEnd = true;
+    return ioOK;
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return ioOK;
+}
+
+int TextReader::Close() { return file_.Close(); }
+
+int OutputDevice::WriteLine(std::string_view line, std::string_view ending) {
+  std::string text;
+  text.reserve(line.size() + ending.size());
+  text.append(line).append(ending);
+  return Write(text);
+}
+
+bool IsPrinterName(std::string_view name) {
+  return IsDeviceName(name, "PRN") || IsDeviceName(name, "LPT1") || IsDeviceName(name, "LPT2") ||
+         IsDeviceName(name, "LPT3");
+}
+
+bool IsNulName(std::string_view name) { return IsDeviceName(name, "NUL"); }
+
+int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out) {
+  out->reset();
+  if (IsPrinterName(name)) {
+    if (const int fault = CheckFault(FaultOp::Open)) return fault;
+    return OpenSpooler(out);
+  }
+  if (IsNulName(name)) {
+    if (const int fault = CheckFault(FaultOp::Open)) return fault;
+    *out = std::make_unique<NulOutput>();
+    return ioOK;
+  }
+  File file;
+  if (const int error = file.Open(name, OpenMode::Create)) return error;
+  *out = std::make_unique<FileOutput>(std::move(file));
+  return ioOK;
+}
+
+}  // namespace sys
