@@ -1,0 +1,85 @@
+#pragma once
+// A fresh directory per test, removed with its contents; a clean program
+// state and no armed faults before and after each test.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fixtures/Builder.h"
+#include "gamedata/EquipmentTable.h"
+#include "gamedata/SavedGame.h"
+#include "platform/system/Fault.h"
+
+namespace gamedatatest {
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string tmpl = "/tmp/varnok-gamedata-XXXXXX";
+    if (::mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    path_ = tmpl;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::string Put(const std::string& name, const fixtures::Bytes& bytes) const {
+    const std::string p = *this / name;
+    fixtures::WriteFileBytes(p, bytes);
+    return p;
+  }
+
+ private:
+  std::string path_;
+};
+
+class CleanState : public ::testing::Test {
+ protected:
+  void SetUp() override { Clean(); }
+  void TearDown() override { Clean(); }
+  static void Clean() {
+    sys::ClearFaults();
+    gamedata::ResetSavedGame();
+    gamedata::ResetEquipmentTable();
+  }
+  ScratchDir dir_;
+};
+
+// Each I/O operation the file layer can fail, with the error a fault gives.
+struct FaultStep {
+  sys::FaultOp op;
+  int nth;
+};
+
+inline std::vector<FaultStep> StepsOf(const std::function<void()>& run) {
+  sys::ClearFaults();
+  run();
+  std::vector<FaultStep> steps;
+  for (auto op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Seek,
+                  sys::FaultOp::Close}) {
+    for (int n = 1; n <= sys::FaultCalls(op); ++n) steps.push_back({op, n});
+  }
+  sys::ClearFaults();
+  return steps;
+}
+
+inline const char* OpName(sys::FaultOp op) {
+  switch (op) {
+    case sys::FaultOp::Open: return "open";
+    case sys::FaultOp::Read: return "read";
+    case sys::FaultOp::Write: return "write";
+    case sys::FaultOp::Seek: return "seek";
+    default: return "close";
+  }
+}
+
+}  // namespace gamedatatest
