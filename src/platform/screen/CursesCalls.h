@@ -1,0 +1,38 @@
+#pragma once
+// The few ncursesw calls the curses driver makes, behind plain functions.
+// ncurses declares a global `struct screen`, which clashes with our namespace
+// of that name, so <curses.h> is included only in CursesCalls.cpp and this
+// header uses neither.
+#include <string>
+
+namespace cursesio {
+
+// newterm on standard input/output in raw mode, no echo, keypad decoding off,
+// colours started where the terminal has them. False if the terminal cannot
+// be driven.
+bool Open();
+// endwin, then frees the screen.
+void Close();
+// Leaves the screen for a while (endwin) and comes back (program mode).
+void Leave();
+void Return();
+
+int Colors();  // 0 without colour
+int ColorPairs();
+void InitPair(short pair, short fg, short bg);
+
+int Lines();
+int Columns();
+void ResizeTo(int rows, int cols);
+// The next refresh repaints the whole screen.
+void RepaintAll();
+
+void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, short pair);
+void ShowCursor(bool visible);
+void MoveCursor(int x, int y);
+void Refresh();
+
+// A terminfo string capability, or the fallback where the terminal has none.
+std::string Capability(const char* name, const char* fallback);
+
+}  // namespace cursesio

@@ -1,0 +1,264 @@
+#include "platform/screen/CursesDriver.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/screen/Colors.h"
+#include "platform/screen/CursesCalls.h"
+#include "platform/screen/Cp437.h"
+#include "platform/screen/TerminalSignals.h"
+#include "platform/system/TerminalRestore.h"
+
+namespace screen {
+namespace {
+
+// Press, release and drag reports, in SGR form so that columns past 223 work.
+constexpr char kMouseOn[] = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
+constexpr char kMouseOff[] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+
+CursesDriver* g_active = nullptr;
+std::terminate_handler g_previousTerminate = nullptr;
+
+void WriteAll(const char* bytes, std::size_t n) {
+  while (n > 0) {
+    ssize_t done = write(STDOUT_FILENO, bytes, n);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return;
+    bytes += done;
+    n -= static_cast<std::size_t>(done);
+  }
+}
+
+void WriteAll(const char* text) { WriteAll(text, std::strlen(text)); }
+
+// Output is UTF-8 whatever the environment's locale; only the character
+// type category is touched, so number formatting stays as it was.
+void UseUtf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+void OnTerminate() {
+  if (g_active != nullptr) g_active->Shutdown();
+  if (g_previousTerminate != nullptr) g_previousTerminate();
+  std::abort();
+}
+
+std::uint64_t MonotonicMs() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+CursesDriver::CursesDriver() : decoder_(MonotonicMs) {
+  if (g_active != nullptr) throw std::runtime_error("the terminal is already in use");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("standard input and output must be a terminal");
+  UseUtf8Locale();
+  InstallSignalHandlers();  // before ncurses, which then keeps its own away
+  if (!cursesio::Open()) {
+    RemoveSignalHandlers();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot drive terminal type ") + (term ? term : "(unset)"));
+  }
+  InstallSignalHandlers();
+  colors_ = cursesio::Colors();
+  // What a fatal signal writes: mouse off, attributes reset, cursor shown,
+  // alternate screen left (ncurses' own strings for this terminal).
+  SetLeaveBytes(std::string(kMouseOff) + cursesio::Capability("sgr0", "\x1B[0m") +
+                cursesio::Capability("cnorm", "\x1B[?25h") + cursesio::Capability("rmcup", ""));
+  active_ = true;
+  g_active = this;
+  sys::SetTerminalRestoreHook(RestoreActive);
+  g_previousTerminate = std::set_terminate(OnTerminate);
+  static const bool atExit = std::atexit(RestoreActive) == 0;  // exit() from anywhere
+  (void)atExit;
+  ReadSize();
+  EnterScreen();
+}
+
+CursesDriver::~CursesDriver() { Shutdown(); }
+
+void CursesDriver::RestoreActive() {
+  if (g_active != nullptr) g_active->Shutdown();
+}
+
+void CursesDriver::Shutdown() {
+  if (!active_) return;
+  active_ = false;
+  if (!suspended_) WriteAll(kMouseOff);
+  cursesio::Close();
+  RemoveSignalHandlers();
+  std::set_terminate(g_previousTerminate);
+  sys::SetTerminalRestoreHook(nullptr);
+  g_active = nullptr;
+}
+
+void CursesDriver::EnterScreen() {
+  cursesio::RepaintAll();
+  redrawAll_ = true;
+  shownCursor_ = -1;
+  Flush();
+  WriteAll(kMouseOn);
+}
+
+void CursesDriver::Suspend() {
+  if (!active_ || suspended_) return;
+  WriteAll(kMouseOff);
+  cursesio::Leave();
+  suspended_ = true;
+}
+
+void CursesDriver::Resume() {
+  if (!active_ || !suspended_) return;
+  suspended_ = false;
+  cursesio::Return();
+  ReadSize();
+  EnterScreen();
+}
+
+void CursesDriver::ReadSize() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    cursesio::ResizeTo(ws.ws_row, ws.ws_col);
+  if (cursesio::Lines() == height_ && cursesio::Columns() == width_) return;
+  width_ = cursesio::Columns();
+  height_ = cursesio::Lines();
+  auto size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  back_.assign(size, Cell{});
+  front_.assign(size, Cell{});
+  redrawAll_ = true;
+}
+
+void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
+  if (y < 0 || y >= height_ || n <= 0) return;
+  for (int i = std::max(x, 0); i < std::min(x + n, width_); ++i)
+    back_[static_cast<std::size_t>(y * width_ + i)] = cells[i - x];
+}
+
+Cell CursesDriver::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Cell{};
+  return back_[static_cast<std::size_t>(y * width_ + x)];
+}
+
+void CursesDriver::SetCursor(int x, int y, bool visible) {
+  cursorX_ = x;
+  cursorY_ = y;
+  cursorVisible_ = visible && x >= 0 && y >= 0 && x < width_ && y < height_;
+}
+
+short CursesDriver::PairFor(short fg, short bg) {
+  if (fg < 0 || bg < 0) return 0;
+  short& pair = pairs_[static_cast<std::size_t>(fg * 16 + bg)];
+  if (pair == 0 && nextPair_ < cursesio::ColorPairs()) {
+    cursesio::InitPair(nextPair_, fg, bg);
+    pair = nextPair_++;
+  }
+  return pair;  // 0 (the default colours) once the terminal's pairs run out
+}
+
+void CursesDriver::DrawCell(int x, int y, const Cell& cell) {
+  TerminalColors c = MapAttribute(cell.attr, colors_);
+  cursesio::DrawCell(x, y, static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), c.bold, c.reverse,
+                     PairFor(c.fg, c.bg));
+}
+
+void CursesDriver::Flush() {
+  if (!active_ || suspended_) return;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      auto i = static_cast<std::size_t>(y * width_ + x);
+      if (redrawAll_ || back_[i] != front_[i]) DrawCell(x, y, back_[i]);
+    }
+  }
+  front_ = back_;
+  redrawAll_ = false;
+  int show = cursorVisible_ ? 1 : 0;
+  if (show != shownCursor_) {
+    cursesio::ShowCursor(cursorVisible_);
+    shownCursor_ = show;
+  }
+  if (cursorVisible_) cursesio::MoveCursor(cursorX_, cursorY_);
+  cursesio::Refresh();
+}
+
+std::uint64_t CursesDriver::NowMs() const { return MonotonicMs(); }
+
+InputEvent CursesDriver::ResizeEvent() {
+  InputEvent e;
+  e.kind = InputKind::Resize;
+  return e;
+}
+
+InputEvent CursesDriver::Poll(int timeoutMs) {
+  std::uint64_t deadline = timeoutMs < 0 ? 0 : NowMs() + static_cast<std::uint64_t>(timeoutMs);
+  for (;;) {
+    if (inputClosed_ || TakeSignal(SignalFlag::Quit)) {
+      InputEvent quit;
+      quit.kind = InputKind::Quit;
+      return quit;
+    }
+    if (TakeSignal(SignalFlag::Suspend)) {
+      bool wasSuspended = suspended_;
+      Suspend();
+      StopProcess();
+      TakeSignal(SignalFlag::Continued);  // the continue that woke us
+      if (!wasSuspended) Resume();
+      return ResizeEvent();
+    }
+    if (TakeSignal(SignalFlag::Continued)) {
+      // Stopped and continued by someone else: the shell may have changed
+      // the terminal's mode and contents meanwhile.
+      if (!suspended_) {
+        suspended_ = true;
+        Resume();
+      }
+      return ResizeEvent();
+    }
+    if (TakeSignal(SignalFlag::Resize)) {
+      ReadSize();
+      cursesio::RepaintAll();
+      redrawAll_ = true;
+      return ResizeEvent();
+    }
+    InputEvent e = decoder_.Next();
+    if (e.kind != InputKind::None) return e;
+
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      std::uint64_t now = NowMs();
+      if (now >= deadline) return e;
+      wait = static_cast<int>(deadline - now);
+    }
+    int pending = decoder_.PendingTimeoutMs();
+    if (pending >= 0 && (wait < 0 || pending < wait)) wait = pending;
+
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    int ready = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);
+    if (ready <= 0) continue;  // timeout or a signal: checked at the top
+    if (fds[1].revents != 0) ClearSignalWake();
+    if (fds[0].revents != 0) {
+      char bytes[256];
+      ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+      if (n > 0) {
+        decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        inputClosed_ = true;  // the terminal went away
+      }
+    }
+  }
+}
+
+}  // namespace screen

@@ -1,0 +1,136 @@
+#include "platform/screen/TerminalSignals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace screen {
+namespace {
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kSignalCount = std::size(kFatalSignals) + std::size(kFlagSignals);
+
+volatile std::sig_atomic_t g_flags[static_cast<int>(SignalFlag::Count)];
+int g_wakePipe[2] = {-1, -1};
+bool g_installed = false;
+struct sigaction g_previous[kSignalCount];
+
+bool g_haveMode = false;
+termios g_mode;
+// Until the driver has worked out its own string: leave the alternate
+// screen, show the cursor, reset attributes, stop mouse reports.
+char g_leave[512] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l\x1B[0m\x1B[?25h\x1B[?1049l";
+volatile std::size_t g_leaveLength = std::strlen(g_leave);
+
+int SignalAt(int index) {
+  int fatal = static_cast<int>(std::size(kFatalSignals));
+  return index < fatal ? kFatalSignals[index] : kFlagSignals[index - fatal];
+}
+
+void OnFatalSignal(int sig) {
+  std::size_t done = 0;
+  while (done < g_leaveLength) {
+    ssize_t n = write(STDOUT_FILENO, g_leave + done, g_leaveLength - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (g_haveMode) tcsetattr(STDIN_FILENO, TCSANOW, &g_mode);
+  // SA_RESETHAND made the action the default again and SA_NODEFER lets the
+  // signal through at once.
+  raise(sig);
+}
+
+void OnFlagSignal(int sig) {
+  int savedErrno = errno;
+  SignalFlag flag = SignalFlag::Quit;
+  if (sig == SIGWINCH) flag = SignalFlag::Resize;
+  if (sig == SIGTSTP) flag = SignalFlag::Suspend;
+  if (sig == SIGCONT) flag = SignalFlag::Continued;
+  g_flags[static_cast<int>(flag)] = 1;
+  if (g_wakePipe[1] >= 0) {
+    ssize_t ignored = write(g_wakePipe[1], "!", 1);  // a full pipe already wakes the loop
+    (void)ignored;
+  }
+  errno = savedErrno;
+}
+
+void Catch(int sig, struct sigaction* previous) {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  bool fatal = std::find(std::begin(kFatalSignals), std::end(kFatalSignals), sig) !=
+               std::end(kFatalSignals);
+  if (fatal) {
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  } else {
+    action.sa_handler = OnFlagSignal;
+    action.sa_flags = SA_RESTART;
+  }
+  sigaction(sig, &action, previous);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  if (!g_installed) {
+    g_haveMode = tcgetattr(STDIN_FILENO, &g_mode) == 0;
+    if (g_wakePipe[0] < 0 && pipe(g_wakePipe) == 0) {
+      for (int fd : g_wakePipe) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+      }
+    }
+    for (int i = 0; i < kSignalCount; ++i) Catch(SignalAt(i), &g_previous[i]);
+    g_installed = true;
+    return;
+  }
+  for (int i = 0; i < kSignalCount; ++i) Catch(SignalAt(i), nullptr);
+}
+
+void SetLeaveBytes(std::string_view bytes) {
+  // Shorten first so that a signal in between never reads a half-copied tail.
+  g_leaveLength = 0;
+  std::size_t n = std::min(bytes.size(), sizeof g_leave);
+  std::memcpy(g_leave, bytes.data(), n);
+  g_leaveLength = n;
+}
+
+void RemoveSignalHandlers() {
+  if (!g_installed) return;
+  for (int i = 0; i < kSignalCount; ++i) sigaction(SignalAt(i), &g_previous[i], nullptr);
+  g_installed = false;
+}
+
+bool TakeSignal(SignalFlag flag) {
+  auto& f = g_flags[static_cast<int>(flag)];
+  if (!f) return false;
+  f = 0;
+  return true;
+}
+
+int SignalWakeFd() { return g_wakePipe[0]; }
+
+void ClearSignalWake() {
+  char buffer[64];
+  if (g_wakePipe[0] < 0) return;
+  while (read(g_wakePipe[0], buffer, sizeof buffer) > 0) {}
+}
+
+void StopProcess() {
+  struct sigaction deflt {};
+  deflt.sa_handler = SIG_DFL;
+  sigemptyset(&deflt.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &deflt, &ours);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  sigaction(SIGTSTP, &ours, nullptr);
+}
+
+}  // namespace screen

@@ -1,0 +1,33 @@
+#pragma once
+// Signal handling while the curses driver owns the terminal.
+//
+// Signals that end the program (SEGV, ABRT, BUS, FPE, ILL) put the terminal
+// back with async-signal-safe calls only: a precomputed byte string written
+// with write(2) and tcsetattr with the mode saved at start; then the signal
+// is raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
+// CONT only set a flag and wake the event loop through a pipe.
+#include <string_view>
+
+namespace screen {
+
+enum class SignalFlag { Quit, Resize, Suspend, Continued, Count };
+
+// Saves the terminal mode and installs the handlers. Called before the
+// screen is entered (ncurses then leaves these signals to us) and may be
+// called again afterwards; only the first call saves anything.
+void InstallSignalHandlers();
+// The bytes a fatal signal writes to leave the screen.
+void SetLeaveBytes(std::string_view bytes);
+// Puts back the handlers that were there before.
+void RemoveSignalHandlers();
+
+// Clears the flag and tells whether it was set.
+bool TakeSignal(SignalFlag flag);
+// Readable when a flag has been set; the event loop polls it with input.
+int SignalWakeFd();
+// Drains the wake-up pipe.
+void ClearSignalWake();
+// Stops the process as SIGTSTP would; returns once it is continued.
+void StopProcess();
+
+}  // namespace screen
