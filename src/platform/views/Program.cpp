@@ -42,6 +42,7 @@ TProgram* TProgram::application = nullptr;
 TDeskTop* TProgram::deskTop = nullptr;
 TView* TProgram::menuBar = nullptr;
 TView* TProgram::statusLine = nullptr;
+std::function<void()> TProgram::onInputDrained;
 
 TProgram::TProgram(screen::Driver& screenDriver)
     : TGroup({0, 0, screenDriver.Width(), screenDriver.Height()}), driver(screenDriver) {
@@ -83,6 +84,7 @@ bool TProgram::NextEvent(TEvent& event) {
     if (event.what != evCommand || CommandEnabled(event.message.command)) return true;
     event = TEvent{};
   }
+  bool askedForMore = false;
   for (;;) {
     Idle();
     if (dirty) Redraw();
@@ -104,8 +106,11 @@ bool TProgram::NextEvent(TEvent& event) {
         event.mouse.buttons = held_;
         return true;
       }
-      if (onInputDrained) onInputDrained();
-      return false;
+      if (askedForMore || !onInputDrained) return false;
+      askedForMore = true;
+      onInputDrained();
+      if (pending_) return NextEvent(event);
+      continue;
     }
     if (Translate(in, event)) return true;
   }

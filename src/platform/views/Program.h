@@ -52,8 +52,9 @@ class TProgram : public TGroup {
 
   screen::Driver& driver;
   // Called when the driver has no input although the program would wait for
-  // it (only the memory driver does that). Tests use it to script sessions.
-  std::function<void()> onInputDrained;
+  // it (only the memory driver does that). Tests use it to feed a script one
+  // event at a time; the driver is asked once more after it returns.
+  static std::function<void()> onInputDrained;
 
  protected:
   virtual TView* InitMenuBar(TRect r) = 0;
