@@ -1,0 +1,28 @@
+#pragma once
+// The editor's program-wide state: the unit the fields show, the side whose
+// roster is listed, and the unit list. OpenGameDialog resets it; tests may
+// too.
+#include "gamedata/UnitRecord.h"
+
+namespace editor {
+
+class TGameDialog;
+class TUnitListBox;
+
+inline constexpr int kPlayer1 = 0;
+inline constexpr int kPlayer2 = 1;
+
+// The record in the saved game's unit table that the unit fields show, or
+// nullptr while the listed roster is empty.
+extern gamedata::TUnitRecord* CurrentUnit;
+// kPlayer1 or kPlayer2.
+extern int CurrentSide;
+// The editor dialog's unit list; nullptr while no editor exists.
+extern TUnitListBox* UnitList;
+
+// The open game's editor dialog (app::GameDialog as its class), or nullptr.
+TGameDialog* Editor();
+
+void ResetEditorState();
+
+}  // namespace editor

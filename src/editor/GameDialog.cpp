@@ -1,0 +1,195 @@
+#include "editor/GameDialog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "controls/LongInputLine.h"
+#include "controls/WordInputLine.h"
+#include "editor/EditorState.h"
+#include "editor/MovedCheckBox.h"
+#include "editor/SideButtons.h"
+#include "editor/StatusButtons.h"
+#include "editor/UnitFields.h"
+#include "editor/UnitListBox.h"
+#include "editor/UnitNameLine.h"
+#include "gamedata/NameField.h"
+#include "gamedata/SavedGame.h"
+#include "platform/system/Paths.h"
+#include "platform/views/Button.h"
+#include "platform/views/DeskTop.h"
+#include "platform/views/Label.h"
+#include "platform/views/Program.h"
+#include "platform/views/ScrollBar.h"
+#include "platform/views/StaticText.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::uint8_t kHorizontalLine = 196;
+constexpr int kFileNameWidth = 12;
+constexpr std::int32_t kMaxGold = 99999;
+
+std::vector<std::string> DifficultyItems() { return {"-2", "-1", "0", "1", "2"}; }
+
+}  // namespace
+
+TGameDialog::TGameDialog(int screenHeight) : tv::TDialog(tv::TRect(-1, -1, 82, screenHeight), "") {
+  flags = 0;
+  InsertGameControls();
+  InsertUnitControls(screenHeight);
+}
+
+void TGameDialog::InsertGameControls() {
+  using tv::TRect;
+  const auto& game = gamedata::SavedGame;
+  FileNameText = new tv::TStaticText(TRect(3, 1, 15, 2), "xxxxxxxx.xxx");
+  Insert(FileNameText);
+  ShowFileName(app::GameFileName, *this);
+  Insert(new tv::TStaticText(TRect(18, 1, 79, 2), game.IsCampaign ? "Campaign" : "Scenario/Arena"));
+  TitleLine = new tv::TInputLine(TRect(3, 3, 33, 4), static_cast<int>(gamedata::kMaxNameLength));
+  Insert(TitleLine);
+  // A three-digit turn limit needs one more column; it takes the free one
+  // between the label and the field.
+  const int turnLength = TurnFieldLength(game.TurnLimit);
+  TurnLine = new controls::TWordInputLine(TRect(turnLength > 2 ? 7 : 8, 5, 12, 6), turnLength, 0, game.TurnLimit, 0);
+  Insert(TurnLine);
+  Insert(new tv::TLabel(TRect(2, 5, 7, 6), "~T~urn", TurnLine));
+  Insert(new tv::TStaticText(TRect(13, 5, 20, 6), "of " + std::to_string(game.TurnLimit)));
+  Insert(new tv::TStaticText(TRect(20, 5, 25, 6), "Gold"));
+  GoldLine1 = new controls::TLongInputLine(TRect(25, 5, 32, 6), 6, 0, kMaxGold, 0);
+  Insert(GoldLine1);
+  Insert(new tv::TLabel(TRect(24, 6, 32, 7), "Plyr ~1~", GoldLine1));
+  GoldLine2 = new controls::TLongInputLine(TRect(34, 5, 41, 6), 6, 0, kMaxGold, 0);
+  Insert(GoldLine2);
+  Insert(new tv::TLabel(TRect(33, 6, 43, 7), "Plyr ~2~", GoldLine2));
+  Insert(new tv::TStaticText(TRect(43, 1, 53, 2), "Difficulty"));
+  if (game.IsCampaign) {
+    GoldDifficulty = new tv::TRadioButtons(TRect(42, 2, 79, 3), DifficultyItems());
+    Insert(GoldDifficulty);
+    Insert(new tv::TLabel(TRect(36, 2, 41, 3), "~G~old", GoldDifficulty));
+    LevelDifficulty = new tv::TRadioButtons(TRect(42, 3, 79, 4), DifficultyItems());
+    Insert(LevelDifficulty);
+    Insert(new tv::TLabel(TRect(35, 3, 41, 4), "Le~v~el", LevelDifficulty));
+  }
+  Insert(new tv::TButton(TRect(48, 5, 62, 7), "~R~esearch", app::cmResearch, tv::bfNormal));
+  Insert(new tv::TButton(TRect(64, 5, 78, 7), "Charact~e~rs", app::cmCharacters, tv::bfNormal));
+}
+
+void TGameDialog::InsertUnitControls(int screenHeight) {
+  using tv::TRect;
+  SideButtons = new TSideButtons(TRect(8, 8, 32, 9), {"Plyr 1", "Plyr 2"});
+  Insert(SideButtons);
+  Insert(new tv::TLabel(TRect(2, 8, 8, 9), "~S~ide", SideButtons));
+  auto* scrollBar = new tv::TScrollBar(TRect(32, 10, 33, screenHeight - 1));
+  Insert(scrollBar);
+  UnitList = new TUnitListBox(TRect(2, 10, 32, screenHeight - 1), 1, scrollBar);
+  Insert(UnitList);
+  Insert(new tv::TLabel(TRect(13, 9, 19, 10), "~U~nits", UnitList));
+  UnitNameLine = new TUnitNameLine(TRect(42, 8, 72, 9), static_cast<int>(gamedata::kMaxNameLength));
+  Insert(UnitNameLine);
+  Insert(new tv::TLabel(TRect(35, 8, 40, 9), "~N~ame", UnitNameLine));
+  TypeText = new tv::TStaticText(TRect(46, 10, 79, 11), "* Black Ice Throwers      ");
+  Insert(TypeText);
+  Insert(new tv::TButton(TRect(34, 10, 44, 12), "T~y~pe", app::cmChooseType, tv::bfNormal));
+  ItemText = new tv::TStaticText(TRect(46, 12, 79, 13), "Staff of Potency");
+  Insert(ItemText);
+  ItemButton = new tv::TButton(TRect(34, 12, 44, 14), "~I~tem", app::cmMagicItems, tv::bfNormal);
+  Insert(ItemButton);
+  MovedBox = new TMovedCheckBox(TRect(43, 14, 48, 15), {" "});
+  Insert(MovedBox);
+  Insert(new tv::TLabel(TRect(36, 14, 42, 15), "~M~oved", MovedBox));
+  KillsText = new tv::TStaticText(TRect(53, 14, 63, 15), "000 kills");
+  Insert(KillsText);
+  CategoryText = new tv::TStaticText(TRect(66, 14, 77, 15), "Volunteer");
+  Insert(CategoryText);
+  MoraleLine = new controls::TWordInputLine(TRect(43, 16, 48, 17), 3, 0, 100, 0);
+  Insert(MoraleLine);
+  Insert(new tv::TLabel(TRect(35, 16, 42, 17), "Mora~l~e", MoraleLine));
+  ExperienceLine = new controls::TWordInputLine(TRect(63, 16, 68, 17), 3, 0, 599, 0);
+  Insert(ExperienceLine);
+  Insert(new tv::TLabel(TRect(51, 16, 63, 17), "Ex~p~erience", ExperienceLine));
+  DeadLine = new controls::TWordInputLine(TRect(43, 18, 47, 19), 2, 0, 15, 0);
+  Insert(DeadLine);
+  Insert(new tv::TLabel(TRect(37, 18, 43, 19), "~D~ead", DeadLine));
+  WoundsLine = new controls::TWordInputLine(TRect(63, 18, 67, 19), 2, 0, 15, 0);
+  Insert(WoundsLine);
+  Insert(new tv::TLabel(TRect(48, 18, 63, 19), "~W~ounds/Damage", WoundsLine));
+  ColumnLine = new controls::TWordInputLine(TRect(43, 20, 48, 21), 5, 0, 65535, 0);
+  Insert(ColumnLine);
+  Insert(new tv::TLabel(TRect(35, 20, 42, 21), "~C~olumn", ColumnLine));
+  RowLine = new controls::TWordInputLine(TRect(63, 20, 68, 21), 5, 0, 65535, 0);
+  Insert(RowLine);
+  Insert(new tv::TLabel(TRect(58, 20, 62, 21), "R~o~w", RowLine));
+  StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24), {"Dead", "Reserve", "Deployed", "Broken"});
+  Insert(StatusButtons);
+  Insert(new tv::TLabel(TRect(35, 22, 43, 23), "St~a~tus", StatusButtons));
+}
+
+void TGameDialog::Draw() {
+  tv::TDialog::Draw();
+  WriteChar(1, 7, kHorizontalLine, static_cast<std::uint8_t>(GetColor(2)), 80);
+}
+
+void TGameDialog::ShowUnitControls(bool visible) {
+  const auto& views = Subviews();
+  bool unitControl = false;
+  for (tv::TView* view : views) {
+    unitControl = unitControl || view == UnitNameLine;
+    if (!unitControl) continue;
+    // Buttons follow their commands, which ShowUnitFields sets.
+    if (dynamic_cast<tv::TButton*>(view) == nullptr) view->SetState(tv::sfDisabled, !visible);
+    view->SetState(tv::sfVisible, visible);
+  }
+  if (visible) return;
+  // Hidden fields still take part in validation: give them values that pass.
+  UnitNameLine->SetText("");
+  for (controls::TWordInputLine* line : {MoraleLine, ExperienceLine, DeadLine, WoundsLine, ColumnLine, RowLine})
+    line->SetValue(0);
+}
+
+void OpenGameDialog() {
+  ResetEditorState();
+  const auto& game = gamedata::SavedGame;
+  tv::TProgram* application = tv::TProgram::application;
+  const int height = application->GetExtent().b.y;
+  if (game.IsCampaign)
+    tv::TView::EnableCommand(app::cmResearch);
+  else
+    tv::TView::DisableCommand(app::cmResearch);
+  if (app::GameDialog != nullptr) {
+    if (app::GameDialog->owner != nullptr) app::GameDialog->owner->Remove(app::GameDialog);
+    delete app::GameDialog;
+    app::GameDialog = nullptr;
+  }
+  auto* dialog = new TGameDialog(height);
+  app::GameDialog = dialog;
+  dialog->TitleLine->SetText(game.GameTitle.substr(0, gamedata::kMaxNameLength));
+  dialog->TurnLine->SetValue(game.TurnLimit > 0 ? game.CurrentTurn : std::uint16_t{0});
+  dialog->GoldLine1->SetValue(game.GoldP1);
+  dialog->GoldLine2->SetValue(game.GoldP2);
+  if (game.IsCampaign) {
+    dialog->GoldDifficulty->SetData(&game.DifficultyGold);
+    dialog->LevelDifficulty->SetData(&game.DifficultyLevel);
+  }
+  UnitList->ShowRoster(kPlayer1);
+  UnitList->Select();
+  tv::TProgram::deskTop->Insert(dialog);
+  tv::TView::EnableCommand(app::cmAssignType);
+}
+
+void ShowFileName(const std::string& fileName, TGameDialog& dialog) {
+  const sys::PathParts parts = sys::FSplit(fileName);
+  SetStaticText(dialog.FileNameText, (parts.name + parts.ext).substr(0, kFileNameWidth));
+}
+
+void SetStaticText(tv::TStaticText* view, std::string_view text) { view->SetText(text); }
+
+int TurnFieldLength(unsigned turnLimit) {
+  return std::max(2, static_cast<int>(std::to_string(turnLimit).size()));
+}
+
+}  // namespace editor

@@ -1,0 +1,12 @@
+#include "editor/MovedCheckBox.h"
+
+#include "editor/EditorState.h"
+
+namespace editor {
+
+void TMovedCheckBox::Press(int item) {
+  tv::TCheckBoxes::Press(item);
+  if (CurrentUnit != nullptr) gamedata::SetMoved(*CurrentUnit, (value & 1) != 0);
+}
+
+}  // namespace editor

@@ -1,0 +1,15 @@
+#include "editor/NotifyRadioButtons.h"
+
+namespace editor {
+
+void TNotifyRadioButtons::Press(int item) {
+  tv::TRadioButtons::Press(item);
+  Changed(item);
+}
+
+void TNotifyRadioButtons::MovedTo(int item) {
+  tv::TRadioButtons::MovedTo(item);
+  Changed(item);
+}
+
+}  // namespace editor

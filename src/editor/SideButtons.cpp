@@ -1,0 +1,30 @@
+#include "editor/SideButtons.h"
+
+#include "app/MessageBox.h"
+#include "editor/EditorState.h"
+#include "editor/UnitListBox.h"
+#include "gamedata/SavedGame.h"
+
+namespace editor {
+
+void TSideButtons::Changed(int item) {
+  auto& game = gamedata::SavedGame;
+  int side = CurrentSide;
+  if (item == 0 && CurrentSide == kPlayer2) {
+    side = kPlayer1;
+  } else if (item == 1 && CurrentSide == kPlayer1) {
+    if (game.Rosters[kPlayer2].empty()) {
+      app::MessageBox("Evil units not assigned yet.", std::uint16_t{app::mbError} | app::mbOKButton);
+      Press(0);
+      return;
+    }
+    side = kPlayer2;
+  }
+  if (side == CurrentSide || UnitList == nullptr) return;
+  const int old = CurrentSide;
+  CurrentSide = side;
+  game.RosterSelection[old] = static_cast<std::uint16_t>(UnitList->focused);
+  UnitList->ShowRoster(side);
+}
+
+}  // namespace editor

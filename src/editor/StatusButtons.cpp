@@ -1,0 +1,19 @@
+#include "editor/StatusButtons.h"
+
+#include "editor/EditorState.h"
+#include "editor/UnitFields.h"
+
+namespace editor {
+
+void TStatusButtons::Changed(int item) {
+  if ((item != 1 && item != 2) || CurrentUnit == nullptr) return;
+  CommitEditorFields();
+  CurrentUnit->Morale = 100;
+  CurrentUnit->Wounds = 0;
+  CurrentUnit->Dead = 0;
+  gamedata::SetMoved(*CurrentUnit, false);
+  CurrentUnit->Status = static_cast<std::uint8_t>(value);
+  ShowUnitFields();
+}
+
+}  // namespace editor

@@ -1,0 +1,95 @@
+#include "editor/UnitFields.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/Commands.h"
+#include "controls/WordInputLine.h"
+#include "editor/EditorState.h"
+#include "editor/GameDialog.h"
+#include "editor/MovedCheckBox.h"
+#include "editor/StatusButtons.h"
+#include "editor/UnitListBox.h"
+#include "editor/UnitNameLine.h"
+#include "gamedata/EquipmentTable.h"
+#include "gamedata/NameTables.h"
+#include "gamedata/SavedGame.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::uint8_t kSiegeClass = 8;
+constexpr std::uint16_t kBrokenItem = 3;
+
+std::string KillsString(unsigned kills) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%3u", kills);
+  return std::string(digits) + (kills == 1 ? " kill" : " kills");
+}
+
+const char* CategoryName(gamedata::TUnitCategory category) {
+  switch (category) {
+    case gamedata::TUnitCategory::Hero: return "Hero";
+    case gamedata::TUnitCategory::Volunteer: return "Volunteer";
+    case gamedata::TUnitCategory::Regular: break;
+  }
+  return "Regular";
+}
+
+std::uint8_t LowByte(controls::TWordInputLine* line) { return static_cast<std::uint8_t>(line->Value() & 0xFF); }
+
+}  // namespace
+
+void CommitEditorFields() {
+  TGameDialog* dialog = Editor();
+  if (CurrentUnit == nullptr || dialog == nullptr) return;
+  dialog->Valid(tv::cmOK);
+  gamedata::TUnitRecord& unit = *CurrentUnit;
+  gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
+  unit.Row = dialog->RowLine->Value();
+  unit.Column = dialog->ColumnLine->Value();
+  unit.Dead = LowByte(dialog->DeadLine);
+  unit.Wounds = LowByte(dialog->WoundsLine);
+  unit.Morale = LowByte(dialog->MoraleLine);
+  unit.Experience = dialog->ExperienceLine->Value();
+  const std::uint16_t status = dialog->StatusButtons->value;
+  unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
+}
+
+void ShowUnitFields() {
+  TGameDialog* dialog = Editor();
+  if (dialog == nullptr || UnitList == nullptr) return;
+  dialog->ShowUnitControls(CurrentUnit != nullptr);
+  if (CurrentUnit == nullptr) {
+    tv::TView::DisableCommands({app::cmMagicItems, app::cmChooseType});
+    return;
+  }
+  const gamedata::TUnitRecord& unit = *CurrentUnit;
+  const auto index = static_cast<std::size_t>(UnitList->focused);
+  const auto& roster = *UnitList->List();
+  dialog->UnitNameLine->SetText(index < roster.size() ? roster[index] : std::string());
+  SetStaticText(dialog->KillsText, KillsString(unit.Kills));
+  const auto category = gamedata::UnitCategory(gamedata::SavedGame, CurrentSide, index);
+  SetStaticText(dialog->CategoryText, CategoryName(category));
+  SetStaticText(dialog->TypeText, gamedata::TypeText(unit.TypeIndex));
+  const gamedata::TEquipRecord* type = gamedata::TypeRecord(unit.TypeIndex);
+  tv::TView::EnableCommand(app::cmChooseType);
+  if (category == gamedata::TUnitCategory::Volunteer || (type != nullptr && type->UnitClass == kSiegeClass))
+    tv::TView::DisableCommand(app::cmMagicItems);
+  else
+    tv::TView::EnableCommand(app::cmMagicItems);
+  const std::uint16_t moved = gamedata::IsMoved(unit) ? 1 : 0;
+  dialog->MovedBox->SetData(&moved);
+  dialog->RowLine->SetValue(unit.Row);
+  dialog->ColumnLine->SetValue(unit.Column);
+  SetStaticText(dialog->ItemText, gamedata::MagicItemName(unit.MagicItem));
+  dialog->DeadLine->SetValue(unit.Dead);
+  dialog->WoundsLine->SetValue(unit.Wounds);
+  dialog->MoraleLine->SetValue(unit.Morale);
+  dialog->ExperienceLine->SetValue(unit.Experience);
+  const std::uint16_t status = unit.Status == gamedata::kStatusBroken ? kBrokenItem : unit.Status;
+  dialog->StatusButtons->SetData(&status);
+}
+
+}  // namespace editor

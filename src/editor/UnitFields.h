@@ -1,0 +1,15 @@
+#pragma once
+// Moving values between the editor's unit controls and CurrentUnit.
+namespace editor {
+
+// Copies the unit controls into CurrentUnit. The dialog is validated first
+// so that a refusing field shows its message, but the values are copied all
+// the same. Nothing happens without a current unit or an editor.
+void CommitEditorFields();
+
+// Fills the unit controls from CurrentUnit and the focused roster entry.
+// Without a current unit the unit controls are hidden and hold values that
+// pass validation, so they show and change nothing.
+void ShowUnitFields();
+
+}  // namespace editor
