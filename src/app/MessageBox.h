@@ -9,20 +9,16 @@
 namespace app {
 
 // The kind, in the two lowest bits of the options.
-enum : std::uint16_t {
-  mbWarning = 0,
-  mbError = 1,
-  mbInformation = 2,
-  mbConfirmation = 3,
-};
+inline constexpr std::uint16_t mbWarning = 0;
+inline constexpr std::uint16_t mbError = 1;
+inline constexpr std::uint16_t mbInformation = 2;
+inline constexpr std::uint16_t mbConfirmation = 3;
 
 // The buttons; they appear in this order, left to right.
-enum : std::uint16_t {
-  mbYesButton = 0x0100,
-  mbNoButton = 0x0200,
-  mbCancelButton = 0x0400,
-  mbOKButton = 0x0800,
-};
+inline constexpr std::uint16_t mbYesButton = 0x0100;
+inline constexpr std::uint16_t mbNoButton = 0x0200;
+inline constexpr std::uint16_t mbCancelButton = 0x0400;
+inline constexpr std::uint16_t mbOKButton = 0x0800;
 
 // Shows text (character for character; CR breaks a line, character 3 at a
 // line's start centres it) in a 40-column box centred over the desktop and

@@ -1,0 +1,39 @@
+#include "app/About.h"
+
+#include "platform/views/Button.h"
+#include "platform/views/DeskTop.h"
+#include "platform/views/Dialog.h"
+#include "platform/views/Program.h"
+#include "platform/views/StaticText.h"
+
+namespace app {
+
+namespace {
+
+// Lines break at CR; character 3 at a line's start centres it.
+constexpr const char* kAboutText =
+    "\r"
+    "\x03Varnok v. 1.04\r"
+    "\x03\"Fantasy General\"(TM) utility\r"
+    "\r"
+    "\x03" "Edits saved games: units, gold,\r"
+    "\x03turn, characters, research and items.\r"
+    "\r"
+    "\x03Written for the Varnok project.";
+
+}  // namespace
+
+void ShowAbout() {
+  auto* dialog = new tv::TDialog(tv::TRect(0, 0, 45, 18), "About the Program");
+  dialog->options |= tv::ofCentered;
+  dialog->Insert(new tv::TStaticText(tv::TRect(1, 1, 44, 17), kAboutText));
+  auto* ok = new tv::TButton(tv::TRect(17, 15, 27, 17), "~O~K", tv::cmOK, tv::bfDefault);
+  ok->options |= tv::ofCenterX;
+  dialog->Insert(ok);
+  tv::TView* view = tv::TProgram::application->ValidView(dialog);
+  if (view == nullptr) return;
+  tv::TProgram::deskTop->ExecView(view);
+  delete view;
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+// The About box.
+namespace app {
+
+void ShowAbout();
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// VARNOK.CFG at ConfigFileName: one line, the full path of MAGEQUIP.DAT,
+// ended by CR LF. Nothing else is kept in it.
+#include <string>
+
+namespace app {
+
+// Whether path opens for reading (and closes again); errors are not reported.
+bool OpensForReading(const std::string& path);
+
+// The first line of ConfigFileName, at most the path limit long; the rest of
+// the line and any further lines are ignored. An I/O error ends the program
+// with the fatal I/O error report.
+std::string ReadConfigLine();
+
+// Creates or overwrites ConfigFileName with line and CR LF. An I/O error
+// ends the program with the fatal I/O error report.
+void WriteConfigLine(const std::string& line);
+
+}  // namespace app

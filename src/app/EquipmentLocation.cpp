@@ -1,0 +1,65 @@
+#include "app/EquipmentLocation.h"
+
+#include "app/AppState.h"
+#include "app/ConfigFile.h"
+#include "app/EquipPathLine.h"
+#include "gamedata/EquipmentTable.h"
+#include "platform/system/FatalError.h"
+#include "platform/system/Paths.h"
+#include "platform/views/Button.h"
+#include "platform/views/DeskTop.h"
+#include "platform/views/Dialog.h"
+#include "platform/views/Label.h"
+#include "platform/views/Program.h"
+
+namespace app {
+
+namespace {
+
+// The text the location dialog starts with: the current directory, where a
+// relative answer would be looked for anyway.
+std::string InitialDirectoryText() {
+  std::string dir;
+  if (sys::GetCurrentDir(&dir) != 0) dir = "/";
+  return sys::WithSeparator(dir);
+}
+
+}  // namespace
+
+std::string EquipmentPathIn(std::string_view directory) {
+  std::string path = sys::WithSeparator(directory) + "MAGEQUIP.DAT";
+  if (path.size() > sys::kMaxPath) path.resize(sys::kMaxPath);
+  return sys::FExpand(path);
+}
+
+bool EnsureEquipmentPath() {
+  if (!OpensForReading(ConfigFileName)) return LocateEquipmentTable();
+  EquipmentPath = ReadConfigLine();
+  if (!OpensForReading(EquipmentPath)) return LocateEquipmentTable();
+  return true;
+}
+
+bool LocateEquipmentTable() {
+  auto* dialog = new tv::TDialog(tv::TRect(13, 7, 67, 16), "Locate Equipment Table");
+  dialog->options |= tv::ofCentered;
+  auto* line = new TEquipPathLine(tv::TRect(3, 4, 51, 5));
+  dialog->Insert(line);
+  dialog->Insert(new tv::TLabel(tv::TRect(3, 2, 51, 3), "~E~nter the path where MAGEQUIP.DAT can be found.", line));
+  dialog->Insert(new tv::TButton(tv::TRect(13, 6, 23, 8), "Cancel", tv::cmCancel, tv::bfNormal));
+  dialog->Insert(new tv::TButton(tv::TRect(29, 6, 39, 8), "~O~K", tv::cmOK, tv::bfDefault));
+  EquipmentPath = InitialDirectoryText();
+  line->SetText(EquipmentPath);
+  line->Select();
+  const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
+  delete dialog;
+  if (result != tv::cmOK) return false;
+  WriteConfigLine(EquipmentPath);
+  return true;
+}
+
+void LoadEquipmentTable() {
+  const int error = gamedata::ReadEquipmentTable(EquipmentPath, gamedata::EquipmentTable);
+  if (error != 0) sys::FatalIoError(error, EquipmentPath);
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// Where the equipment table MAGEQUIP.DAT is: remembered in VARNOK.CFG, asked
+// for in the "Locate Equipment Table" dialog when that file is missing or
+// names a table that no longer opens.
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The full path of MAGEQUIP.DAT in the directory the user typed: a separator
+// appended unless the text ends with one, then the file name; made absolute
+// (matching existing names without regard to case) and cut at the path limit.
+std::string EquipmentPathIn(std::string_view directory);
+
+// True once EquipmentPath names a table that opens for reading; false when
+// the user cancelled the location dialog. Reading VARNOK.CFG after it opened
+// fails only with the fatal I/O error report.
+bool EnsureEquipmentPath();
+
+// Runs the location dialog on the desktop. After OK, VARNOK.CFG holds the
+// new path as its one line and the result is true; Cancel gives false and
+// leaves the file alone.
+bool LocateEquipmentTable();
+
+// Reads the table at EquipmentPath; any I/O error ends the program with the
+// fatal I/O error report.
+void LoadEquipmentTable();
+
+}  // namespace app

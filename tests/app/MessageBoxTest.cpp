@@ -1,0 +1,103 @@
+#include "app/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ScreenText.h"
+#include "support/UiHarness.h"
+#include "platform/screen/KeyCodes.h"
+#include "platform/views/View.h"
+
+namespace {
+
+using namespace app;
+
+struct BoxCase {
+  const char* what;
+  std::string text;
+  std::uint16_t options;
+  int height;
+  const char* title;
+  std::vector<std::pair<int, const char*>> buttons;  // column in the box, title
+  std::uint16_t key;                                  // pressed to end the box
+  std::uint16_t result;
+};
+
+TEST(MessageBox, LayoutButtonsAndResult) {
+  const std::string len75(75, 'x');
+  const std::string len76(76, 'x');
+  const BoxCase cases[] = {
+      {"error", "Error writing file.", mbError | mbOKButton, 8, "Error", {{15, "OK"}}, screen::kbEnter, tv::cmOK},
+      {"Esc without Cancel", "Error writing file.", mbError | mbOKButton, 8, "Error", {{15, "OK"}},
+       screen::kbEsc, tv::cmCancel},
+      {"warning", "Too many files.", mbWarning | mbOKButton, 8, "Warning", {{15, "OK"}}, screen::kbEnter,
+       tv::cmOK},
+      {"information", "Enter a number.", mbInformation | mbOKButton, 8, "Information", {{15, "OK"}},
+       screen::kbEnter, tv::cmOK},
+      {"save confirmation", "Save /G/GAME1.SAV?", mbConfirmation | mbCancelButton | mbOKButton, 8, "Confirm",
+       {{9, "Cancel"}, {21, "OK"}}, screen::kbEnter, tv::cmOK},
+      {"save confirmation, Esc", "Save /G/GAME1.SAV?", mbConfirmation | mbCancelButton | mbOKButton, 8,
+       "Confirm", {{9, "Cancel"}, {21, "OK"}}, screen::kbEsc, tv::cmCancel},
+      {"save question", "Save /G/GAME1.SAV?", mbConfirmation | mbYesButton | mbNoButton | mbCancelButton, 8,
+       "Confirm", {{3, "Yes"}, {15, "No"}, {27, "Cancel"}}, screen::kbEnter, tv::cmCancel},
+      {"save question, Y", "Save /G/GAME1.SAV?", mbConfirmation | mbYesButton | mbNoButton | mbCancelButton,
+       8, "Confirm", {{3, "Yes"}, {15, "No"}, {27, "Cancel"}}, 'y', tv::cmYes},
+      {"save question, Alt+N", "Save /G/GAME1.SAV?",
+       mbConfirmation | mbYesButton | mbNoButton | mbCancelButton, 8, "Confirm",
+       {{3, "Yes"}, {15, "No"}, {27, "Cancel"}}, screen::kbAltN, tv::cmNo},
+      {"75 characters", len75, mbError | mbOKButton, 8, "Error", {{15, "OK"}}, screen::kbEnter, tv::cmOK},
+      {"76 characters", len76, mbError | mbOKButton, 9, "Error", {{15, "OK"}}, screen::kbEnter, tv::cmOK},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::UiHarness ui;
+    ui.App();
+    // Centred over the 80x23 desktop, placed in screen coordinates.
+    const int x = 20;
+    const int y = (23 - c.height) / 2;
+    ui.Then([&] {
+      EXPECT_EQ(ui.Row(y).substr(x, 40).find(std::string(" ") + c.title + " "), (40 - std::string(c.title).size() - 2) / 2);
+      EXPECT_EQ(ui.Row(y + c.height - 1)[x], '\xC8');       // bottom-left corner
+      EXPECT_EQ(ui.Row(y + c.height - 1)[x + 39], '\xBC');  // bottom-right corner
+      const std::string buttonRow = ui.Row(y + c.height - 3);
+      for (const auto& [column, title] : c.buttons) {
+        EXPECT_NE(buttonRow.substr(x + column, 10).find(title), std::string::npos) << title;
+      }
+    });
+    const std::uint16_t key =
+        c.key < 0x100 ? static_cast<std::uint16_t>(screen::ScanCodeOf(static_cast<char>(c.key)) << 8 | c.key) : c.key;
+    ui.Key(key);
+    EXPECT_EQ(MessageBox(c.text, c.options), c.result);
+  }
+}
+
+TEST(MessageBox, TextShownAsGivenAndCentred) {
+  struct TextCase {
+    std::string text;
+    std::vector<std::string> lines;  // the rows of the text area, each centred
+  };
+  const TextCase cases[] = {
+      {"Cannot open /G/100%s%d.SAV.", {"Cannot open /G/100%s%d.SAV."}},
+      {"Error writing file.", {"Error writing file."}},
+      {"First line\rsecond line", {"First line", ""}},
+      {"First line\r\x03second line", {"First line", "second line"}},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::UiHarness ui;
+    ui.App();
+    ui.Then([&] {
+      for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        if (c.lines[i].empty()) {
+          EXPECT_EQ(apptest::Cut(ui, 23, 9 + static_cast<int>(i), 10), "second lin");  // not centred
+        } else {
+          EXPECT_TRUE(apptest::CentredAt(ui, 23, 9 + static_cast<int>(i), 35, c.lines[i])) << ui.Row(9 + static_cast<int>(i));
+        }
+      }
+    }).Key(screen::kbEnter);
+    EXPECT_EQ(MessageBox(c.text, mbError | mbOKButton), tv::cmOK);
+  }
+}
+
+}  // namespace

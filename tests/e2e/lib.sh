@@ -1,0 +1,154 @@
+# Shared helpers for the end-to-end tests: the real binary runs in a detached
+# tmux session of a fixed size on a private tmux server; the test types keys
+# into it, waits for texts on the screen and checks how the program ended.
+#
+# Each test gets a scratch directory $E2E_DIR with the program linked into
+# $E2E_DIR/bin (so VARNOK.CFG beside the program is the test's own) and a
+# demo installation made by mkdemo in $E2E_DIR/demo.
+set -euo pipefail
+
+: "${VARNOK_BIN:?VARNOK_BIN must name the varnok binary}"
+: "${VARNOK_TOOLS:?VARNOK_TOOLS must name the built tools directory}"
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/varnok-e2e.XXXXXX")
+E2E_SOCKET="varnok-e2e-$$-$RANDOM"
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+mkdir -p "$E2E_DIR/bin"
+ln -s "$VARNOK_BIN" "$E2E_DIR/bin/varnok"
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_screen >&2 || true
+  exit 1
+}
+
+# e2e_demo: writes the demo installation to $E2E_DIR/demo (saved games in
+# $E2E_DIR/demo/SAVE, the equipment table in $E2E_DIR/demo/DAT).
+e2e_demo() {
+  "$VARNOK_TOOLS/mkdemo" "$E2E_DIR/demo" >/dev/null
+}
+
+# e2e_config PATH: VARNOK.CFG beside the program, naming PATH.
+e2e_config() {
+  printf '%s\r\n' "$1" >"$E2E_DIR/bin/VARNOK.CFG"
+}
+
+# e2e_start COLS ROWS DIR [ARGS...]: starts a plain shell of COLS x ROWS in
+# DIR, prints a marker, then runs the program with ARGS. When the program
+# ends, its exit code lands in $E2E_DIR/rc and the terminal settings before
+# and after it in $E2E_DIR/stty.before and stty.after.
+e2e_start() {
+  local cols=$1 rows=$2 dir=$3
+  shift 3
+  local args=""
+  local a
+  for a in "$@"; do args+=" $(printf '%q' "$a")"; done
+  cat >"$E2E_DIR/run.sh" <<RUN
+cd $(printf '%q' "$dir")
+echo E2E-BEFORE-START
+stty -g >"$E2E_DIR/stty.before"
+"$E2E_DIR/bin/varnok"$args
+echo \$? >"$E2E_DIR/rc.tmp"
+stty -g >"$E2E_DIR/stty.after"
+mv "$E2E_DIR/rc.tmp" "$E2E_DIR/rc"
+echo E2E-AFTER-END
+exec sleep 600
+RUN
+  rm -f "$E2E_DIR/rc"
+  e2e_tmux new-session -d -s e2e -x "$cols" -y "$rows" \
+    "env TERM=screen-256color bash --norc --noprofile $E2E_DIR/run.sh"
+}
+
+# The screen as text, one line per row (trailing blanks kept off by tmux).
+e2e_screen() { e2e_tmux capture-pane -p -t e2e; }
+
+# e2e_row N: row N of the screen, padded with blanks to the full width.
+e2e_row() {
+  local width
+  width=$(e2e_tmux display -p -t e2e '#{pane_width}')
+  e2e_tmux capture-pane -p -t e2e -S "$1" -E "$1" | awk -v w="$width" '{ printf "%-" w "s\n", $0 }'
+}
+
+# e2e_keys KEY...: tmux key names (Enter, Escape, M-x, C-s, F10) or literal text.
+e2e_keys() { e2e_tmux send-keys -t e2e "$@"; }
+# e2e_type TEXT: TEXT typed literally.
+e2e_type() { e2e_tmux send-keys -t e2e -l "$1"; }
+
+# e2e_wait TEXT: waits until TEXT is on the screen.
+e2e_wait() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while ((SECONDS < deadline)); do
+    if e2e_screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+
+# e2e_wait_gone TEXT: waits until TEXT has left the screen.
+e2e_wait_gone() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while ((SECONDS < deadline)); do
+    if ! e2e_screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for this to go: $1"
+}
+
+# e2e_settle: waits until the screen has not changed for a moment, so that a
+# key that should do nothing has had its chance to do something.
+e2e_settle() {
+  local last now
+  last=$(e2e_screen)
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    sleep 0.15
+    now=$(e2e_screen)
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+}
+
+# e2e_expect_row N TEXT: row N is exactly TEXT (padded to the width).
+e2e_expect_row() {
+  local got want width
+  width=$(e2e_tmux display -p -t e2e '#{pane_width}')
+  got=$(e2e_row "$1")
+  want=$(printf "%-${width}s" "$2")
+  [ "$got" = "$want" ] || fail "row $1 is '$got', expected '$want'"
+}
+
+# e2e_expect_on_screen TEXT / e2e_expect_not_on_screen TEXT
+e2e_expect_on_screen() { e2e_screen | grep -qF -- "$1" || fail "not on screen: $1"; }
+e2e_expect_not_on_screen() { ! e2e_screen | grep -qF -- "$1" || fail "unexpectedly on screen: $1"; }
+
+# e2e_wait_exit: waits for the program to end and prints its exit code.
+e2e_wait_exit() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while ((SECONDS < deadline)); do
+    if [ -f "$E2E_DIR/rc" ]; then cat "$E2E_DIR/rc"; return 0; fi
+    sleep 0.05
+  done
+  fail "the program did not end"
+}
+
+# e2e_expect_exit CODE: the program ended with CODE and left the terminal as
+# it found it: the same terminal settings (so not raw), the normal screen
+# back with the marker printed before the start, and the cursor shown.
+e2e_expect_exit() {
+  local rc
+  rc=$(e2e_wait_exit)
+  [ "$rc" = "$1" ] || fail "exit code $rc, expected $1"
+  cmp -s "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" || fail "terminal settings not restored"
+  e2e_wait E2E-AFTER-END
+  e2e_expect_on_screen E2E-BEFORE-START
+  [ "$(e2e_tmux display -p -t e2e '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+  [ "$(e2e_tmux display -p -t e2e '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
+}
