@@ -46,16 +46,8 @@ void TScrollBar::Draw() {
     b.MoveChar(pos, chars_[3], static_cast<std::uint8_t>(GetColor(3)), 1);
   }
   b.MoveChar(s, chars_[1], arrows, 1);
-  if (IsVertical()) {
-    // One cell per row: write the buffer's cells down the column.
-    for (int y = 0; y < size.y; ++y) {
-      TDrawBuffer cell(1);
-      cell[0] = b[std::min(y, b.Width() - 1)];
-      WriteBuf(0, y, 1, 1, cell);
-    }
-  } else {
-    WriteBuf(0, 0, size.x, 1, b);
-  }
+  // A vertical bar is one column: its cells go down the rows in order.
+  WriteBuf(0, 0, size.x, size.y, b);
 }
 
 TScrollBar::Part TScrollBar::PartAt(TPoint local) const {

@@ -16,6 +16,7 @@ namespace tv {
 struct TTextRow {
   std::string text;
   int indent = 0;
+  bool operator==(const TTextRow&) const = default;
 };
 
 // Lays text out in rows of width columns; at most maxRows rows.
