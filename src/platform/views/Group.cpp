@@ -243,7 +243,7 @@ std::uint16_t TGroup::ExecView(TView* view) {
   const std::uint16_t result = view->Execute();
 
   // The view that was current may have gone while the modal view ran.
-  if (saveCurrent != view && Contains(saveCurrent) && CanBeCurrent(saveCurrent))
+  if (saveCurrent != view && Contains(saveCurrent) && saveCurrent->GetState(sfVisible))
     SetCurrent(saveCurrent);
   if (saveOwner == nullptr) Remove(view);
   view->SetState(sfModal, false);
