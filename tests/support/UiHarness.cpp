@@ -36,12 +36,13 @@ tv::TDeskTop& UiHarness::DeskTop() {
 // Called by the program whenever it has no input: hands it the next input of
 // the script, running the checkpoints on the way.
 void UiHarness::Feed() {
-  while (!script_.empty() && !driver_.HasPendingInput()) {
+  waited_ = false;
+  while (!script_.empty() && !driver_.HasPendingInput() && !waited_) {
     std::function<void()> step = std::move(script_.front());
     script_.pop_front();
     step();
   }
-  if (driver_.HasPendingInput()) return;
+  if (driver_.HasPendingInput() || waited_) return;
   tv::TView* top = App().TopView();
   if (topLevel_ && top == app_.get()) {
     drained_ = true;
@@ -86,7 +87,10 @@ UiHarness& UiHarness::DoubleClick(int x, int y) {
 }
 
 UiHarness& UiHarness::Wait(std::uint64_t ms) {
-  script_.push_back([this, ms] { driver_.Advance(ms); });
+  script_.push_back([this, ms] {
+    driver_.Advance(ms);
+    waited_ = true;  // let the program see the time pass (auto-repeat)
+  });
   return *this;
 }
 

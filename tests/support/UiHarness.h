@@ -95,6 +95,7 @@ class UiHarness {
   std::deque<std::function<void()>> script_;
   bool topLevel_ = false;
   bool drained_ = false;
+  bool waited_ = false;
 };
 
 }  // namespace test
