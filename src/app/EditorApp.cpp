@@ -8,6 +8,8 @@
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
 #include "app/MessageBox.h"
+#include "app/SaveCommands.h"
+#include "editor/UnitFields.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
 #include "platform/views/MenuBar.h"
@@ -76,10 +78,12 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case cmExit:
       Exit();
       break;
+    case cmSaveGame:
+      if (GameDialog != nullptr && GameDialog->Valid(tv::cmOK)) SaveGame();
+      break;
     // Served by the features that the file dialogs, the editor, the browser
     // and the reports bring; until they are connected these do nothing.
     case cmOpenGame:
-    case cmSaveGame:
     case cmSaveGameAs:
     case cmChangeDirectory:
     case cmPrintGame:
@@ -95,6 +99,9 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
   ClearEvent(event);
 }
 
-void TEditorApp::Exit() { EndModal(tv::cmCancel); }
+void TEditorApp::Exit() {
+  if (GameDialog != nullptr) editor::CommitEditorFields();
+  if (!GameIsModified() || AskSaveChanges()) EndModal(tv::cmCancel);
+}
 
 }  // namespace app

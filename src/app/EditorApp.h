@@ -30,7 +30,7 @@ class TEditorApp : public tv::TApplication {
  private:
   // The game numbered by the command-line argument, or the usage box.
   void OpenArgumentGame(std::string_view argument);
-  // Ends the main loop.
+  // Ends the main loop, after the save question when the open game changed.
   void Exit();
 
   bool startupCancelled_ = false;

@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/Commands.h"
 #include "app/MessageBox.h"
+#include "editor/EditorState.h"
+#include "editor/GameDialog.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Group.h"
@@ -23,6 +25,7 @@ void LoadGame(const std::string& fileName) {
       return;
   }
   GameModified = false;
+  editor::OpenGameDialog();
 }
 
 void CloseGameWithError(const std::string& message) {
@@ -37,6 +40,7 @@ void CloseGameWithError(const std::string& message) {
       delete GameDialog;
     }
     GameDialog = nullptr;
+    editor::ResetEditorState();  // its unit list went with the dialog
   }
   GameModified = false;
 }

@@ -1,0 +1,204 @@
+#include "app/EditorApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <string>
+#include <vector>
+
+#include "Installation.h"
+#include "ScreenText.h"
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "gamedata/SavedGame.h"
+#include "platform/screen/KeyCodes.h"
+#include "support/UiHarness.h"
+
+namespace {
+
+using apptest::Installation;
+using apptest::OnScreen;
+
+// The application, recording every command that reaches its handler.
+class TRecordingApp : public app::TEditorApp {
+ public:
+  using app::TEditorApp::TEditorApp;
+  void HandleEvent(tv::TEvent& event) override {
+    if (event.what == tv::evCommand) commands.push_back(event.message.command);
+    app::TEditorApp::HandleEvent(event);
+  }
+  std::vector<std::uint16_t> commands;
+};
+
+bool Has(const std::vector<std::uint16_t>& v, std::uint16_t c) {
+  return std::find(v.begin(), v.end(), c) != v.end();
+}
+
+// The row of the screen that holds text, or -1.
+int RowOf(test::UiHarness& ui, const std::string& text) {
+  const std::vector<std::string> rows = ui.Screen();
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y].find(text) != std::string::npos) return static_cast<int>(y);
+  }
+  return -1;
+}
+
+std::uint8_t AttrOfText(test::UiHarness& ui, const std::string& text) {
+  const int y = RowOf(ui, text);
+  EXPECT_GE(y, 0) << text;
+  if (y < 0) return 0;
+  return ui.Attr(static_cast<int>(ui.Row(y).find(text)) + 1, y);
+}
+
+TEST(EditorApp, StartsWithMenuBarEmptyDesktopAndEmptyBottomRow) {
+  Installation inst;
+  inst.Configure();
+  test::UiHarness ui;
+  ui.Start<app::TEditorApp>(inst.program, "");
+  // The titles carry their own blanks; nothing else is on the bar.
+  const std::string bar = ui.Row(0);
+  const std::size_t at = bar.find(" File  Help ");
+  ASSERT_NE(at, std::string::npos) << bar;
+  EXPECT_EQ(bar.substr(0, at) + bar.substr(at + 12), std::string(68, ' '));
+  EXPECT_EQ(ui.Row(24), std::string(80, ' '));
+  const char shade = ui.Row(1)[0];
+  EXPECT_NE(shade, ' ');
+  for (int y = 1; y < 24; ++y) EXPECT_EQ(ui.Row(y), std::string(80, shade)) << y;
+  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmSaveGame));
+  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmSaveGameAs));
+  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmPrintGame));
+  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmAssignType));
+  EXPECT_EQ(app::GameFileName, "");
+  EXPECT_EQ(app::GameDialog, nullptr);
+}
+
+TEST(EditorApp, FileMenuGreysTheGameCommandsAndTheirKeysDoNothing) {
+  Installation inst;
+  inst.Configure();
+  test::UiHarness ui;
+  auto& application = ui.Start<TRecordingApp>(inst.program, "");
+  ui.Key(screen::kbAltF).Then([&] {
+    const std::uint8_t greyed = AttrOfText(ui, "Save...");
+    EXPECT_EQ(AttrOfText(ui, "Save as..."), greyed);
+    EXPECT_EQ(AttrOfText(ui, "Print game..."), greyed);
+    EXPECT_NE(AttrOfText(ui, "Change directory..."), greyed);
+    EXPECT_NE(AttrOfText(ui, "Browse unit types..."), greyed);
+    EXPECT_NE(AttrOfText(ui, "Exit"), greyed);
+    EXPECT_NE(ui.Row(RowOf(ui, "Save...")).find("Ctrl-S"), std::string::npos);
+    EXPECT_NE(ui.Row(RowOf(ui, "Exit")).find("Alt-X"), std::string::npos);
+  });
+  // Down from Open skips the greyed items: Enter on the second selectable
+  // item chooses Change directory.
+  ui.Keys({screen::kbDown, screen::kbEnter});
+  ui.Keys({screen::kbCtrlS, screen::kbCtrlP, screen::kbCtrlB});
+  const std::vector<std::string> before = ui.Screen();
+  ui.Run();
+  EXPECT_FALSE(Has(application.commands, app::cmSaveGame));
+  EXPECT_FALSE(Has(application.commands, app::cmPrintGame));
+  EXPECT_TRUE(Has(application.commands, app::cmChangeDirectory));
+  EXPECT_TRUE(Has(application.commands, app::cmBrowseTypes));
+  EXPECT_EQ(ui.Screen(), before);
+}
+
+TEST(EditorApp, AboutBoxShowsTheVersionCentredAndCloses) {
+  struct CloseCase {
+    const char* how;
+    std::function<void(test::UiHarness&)> close;
+  };
+  const CloseCase cases[] = {
+      {"Enter", [](test::UiHarness& ui) { ui.Key(screen::kbEnter); }},
+      {"Esc", [](test::UiHarness& ui) { ui.Key(screen::kbEsc); }},
+      {"OK button", [](test::UiHarness& ui) { ui.Click(37, 18); }},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.how);
+    Installation inst;
+    inst.Configure();
+    test::UiHarness ui;
+    ui.Start<app::TEditorApp>(inst.program, "");
+    ui.Key(screen::kbAltH).Key(screen::kbEnter).Then([&] {
+      // The 45x18 box centred on the desktop: columns 17-61, rows 3-20; its
+      // text starts one in from the frame.
+      EXPECT_NE(ui.Row(3).find(" About the Program "), std::string::npos);
+      EXPECT_TRUE(apptest::CentredAt(ui, 18, 4, 43, ""));
+      EXPECT_TRUE(apptest::CentredAt(ui, 18, 5, 43, "Varnok v. 1.04")) << ui.Row(5);
+      EXPECT_TRUE(apptest::CentredAt(ui, 18, 6, 43, "\"Fantasy General\"(TM) utility")) << ui.Row(6);
+      EXPECT_NE(ui.Row(18).substr(34, 10).find("OK"), std::string::npos);
+    });
+    c.close(ui);
+    ui.Then([&] { EXPECT_FALSE(OnScreen(ui, "Varnok v. 1.04")); });
+    ui.Run();
+  }
+}
+
+TEST(EditorApp, ArgumentOutsideZeroToNineShowsTheUsageBox) {
+  for (const char* arg : {"x", "10", "-1", "3.5"}) {
+    SCOPED_TRACE(arg);
+    Installation inst;
+    inst.Configure();
+    inst.WriteGame("GAME3.SAV", fixtures::GameSpec{});
+    test::UiHarness ui;
+    ui.Then([&] {
+      // 81 characters: the 9-row box, rows 7-15; text area columns 23-57.
+      EXPECT_NE(ui.Row(7).find(" Error "), std::string::npos);
+      EXPECT_TRUE(apptest::CentredAt(ui, 23, 9, 35, "Usage: VARNOK n")) << ui.Row(9);
+      EXPECT_TRUE(apptest::CentredAt(ui, 23, 10, 35, "where n is the number (0-9) of a")) << ui.Row(10);
+      EXPECT_TRUE(apptest::CentredAt(ui, 23, 11, 35, "game in the current directory.")) << ui.Row(11);
+    });
+    ui.Key(screen::kbEnter);
+    auto& application = ui.Start<app::TEditorApp>(inst.program, arg);
+    EXPECT_FALSE(application.StartupCancelled());
+    EXPECT_EQ(tv::TProgram::application, &application);
+    EXPECT_EQ(app::GameDialog, nullptr);
+    EXPECT_EQ(app::GameFileName, "");
+    EXPECT_FALSE(tv::TView::CommandEnabled(app::cmSaveGame));
+  }
+}
+
+TEST(EditorApp, GameNumberOpensThatGame) {
+  struct NumberCase {
+    const char* arg;
+    const char* file;
+  };
+  for (const NumberCase& c : {NumberCase{"0", "QUICKSAV.SAV"}, NumberCase{"05", "GAME5.SAV"},
+                              NumberCase{"3", "GAME3.SAV"}}) {
+    SCOPED_TRACE(c.arg);
+    Installation inst;
+    inst.Configure();
+    for (const char* name : {"QUICKSAV.SAV", "GAME3.SAV", "GAME5.SAV"}) {
+      fixtures::GameSpec spec;
+      spec.title = name;
+      inst.WriteGame(name, spec);
+    }
+    test::UiHarness ui;
+    ui.Start<app::TEditorApp>(inst.program, c.arg);
+    EXPECT_EQ(app::GameFileName, inst.save + "/" + c.file);
+    EXPECT_NE(app::GameDialog, nullptr);
+    EXPECT_EQ(gamedata::SavedGame.GameTitle, c.file);
+    EXPECT_FALSE(app::GameModified);
+    EXPECT_TRUE(tv::TView::CommandEnabled(app::cmSaveGame));
+    EXPECT_TRUE(tv::TView::CommandEnabled(app::cmAssignType));
+  }
+}
+
+TEST(EditorApp, AltXEndsTheProgramWithoutAQuestion) {
+  struct ExitCase {
+    const char* what;
+    const char* arg;
+  };
+  for (const ExitCase& c : {ExitCase{"no game", ""}, ExitCase{"unchanged game", "1"}}) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    inst.Configure();
+    inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
+    test::UiHarness ui;
+    ui.Start<app::TEditorApp>(inst.program, c.arg);
+    ui.Key(screen::kbAltX);
+    ui.RunApp();  // returns once the main loop has ended
+    EXPECT_FALSE(OnScreen(ui, "Confirm"));
+  }
+}
+
+}  // namespace
