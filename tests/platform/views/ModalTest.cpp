@@ -193,3 +193,22 @@ TEST(ValidViewTest, RefusedViewIsDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogTest, TopLineDragsAMovableDialogOnly) {
+  for (const std::uint8_t flags : {std::uint8_t{tv::wfMove | tv::wfClose}, std::uint8_t{0}}) {
+    test::UiHarness ui;
+    tv::TDialog* dialog = MakeDialog();  // screen rows 4-13, columns 10-49
+    dialog->flags = flags;
+    ui.DeskTop().Insert(dialog);
+    ui.Mouse(screen::InputKind::MouseDown, 30, 4)
+        .Mouse(screen::InputKind::MouseMove, 35, 6)
+        .Mouse(screen::InputKind::MouseUp, 35, 6)
+        .Run();
+    const tv::TPoint expected = flags != 0 ? tv::TPoint{15, 5} : tv::TPoint{10, 3};
+    EXPECT_EQ(dialog->origin, expected) << int{flags};
+  }
+}
+
+}  // namespace
