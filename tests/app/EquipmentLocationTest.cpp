@@ -1,0 +1,205 @@
+#include "app/EquipmentLocation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Installation.h"
+#include "ScreenText.h"
+#include "app/AppState.h"
+#include "app/ConfigFile.h"
+#include "app/EditorApp.h"
+#include "gamedata/EquipmentTable.h"
+#include "platform/screen/KeyCodes.h"
+#include "platform/system/Fault.h"
+#include "platform/system/File.h"
+#include "support/UiHarness.h"
+
+namespace {
+
+using apptest::Installation;
+using apptest::OnScreen;
+
+constexpr const char* kDialogTitle = "Locate Equipment Table";
+
+TEST(EquipmentLocation, TypedDirectoryGivesTheTablePathAndWritesOneLine) {
+  struct TypedCase {
+    const char* what;
+    std::string (*typed)(const Installation&);
+  };
+  const TypedCase cases[] = {
+      {"without a final separator", [](const Installation& i) { return i.dat; }},
+      {"with a final separator", [](const Installation& i) { return i.dat + "/"; }},
+      {"in another case", [](const Installation& i) { return i.root + "/dat"; }},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    test::UiHarness ui;
+    ui.Then([&] {
+      EXPECT_TRUE(OnScreen(ui, kDialogTitle));
+      EXPECT_TRUE(OnScreen(ui, "Enter the path where MAGEQUIP.DAT can be found."));
+      // The initial text is the current directory, selected.
+      EXPECT_NE(ui.Row(12).find(inst.save + "/"), std::string::npos) << ui.Row(12);
+    });
+    ui.Type(c.typed(inst)).Key(screen::kbEnter);
+    auto& application = ui.Start<app::TEditorApp>(inst.program, "");
+    EXPECT_FALSE(application.StartupCancelled());
+    EXPECT_EQ(app::EquipmentPath, inst.TablePath());
+    EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), inst.TablePath() + "\r\n");
+    EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
+  }
+}
+
+TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
+  struct MissingCase {
+    const char* what;
+    std::string (*typed)(const Installation&);
+    std::string (*shown)(const Installation&);  // the path's part visible in the box
+  };
+  const MissingCase cases[] = {
+      {"no table there", [](const Installation& i) { return i.save; },
+       [](const Installation& i) { return i.save + "/MAGEQUIP.DAT."; }},
+      {"the file name itself", [](const Installation& i) { return i.TablePath(); },
+       [](const Installation&) { return std::string("Cannot open"); }},
+      {"empty text: the root", [](const Installation&) { return std::string(); },
+       [](const Installation&) { return std::string("/MAGEQUIP.DAT."); }},
+  };
+  for (const MissingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    test::UiHarness ui;
+    const std::string typed = c.typed(inst);
+    if (typed.empty()) {
+      ui.Key(screen::kbCtrlY);
+    } else {
+      ui.Type(typed);
+    }
+    ui.Key(screen::kbEnter).Then([&] {
+      EXPECT_TRUE(OnScreen(ui, " Error "));
+      EXPECT_TRUE(OnScreen(ui, "Cannot open"));
+      EXPECT_TRUE(OnScreen(ui, c.shown(inst)));
+    });
+    ui.Key(screen::kbEnter).Then([&] {
+      EXPECT_FALSE(OnScreen(ui, "Cannot open"));
+      EXPECT_TRUE(OnScreen(ui, kDialogTitle));
+      EXPECT_EQ(app::EquipmentPath, "");
+      if (!typed.empty()) {
+        // The line keeps the text as typed (its end is in view).
+        EXPECT_NE(ui.Row(12).find(typed.substr(typed.size() - 15)), std::string::npos) << ui.Row(12);
+      }
+    });
+    ui.Key(screen::kbEsc);
+    auto& application = ui.Start<app::TEditorApp>(inst.program, "");
+    EXPECT_TRUE(application.StartupCancelled());
+    EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
+  }
+}
+
+TEST(EquipmentLocation, PathIsCutAtTheLimit) {
+  const std::string dir = "/" + std::string(249, 'A');
+  const std::string path = app::EquipmentPathIn(dir);
+  EXPECT_EQ(path, (dir + "/MAGEQUIP.DAT").substr(0, 255));
+
+  Installation inst;
+  test::UiHarness ui;
+  ui.Type(dir).Key(screen::kbEnter).Then([&] { EXPECT_TRUE(OnScreen(ui, "Cannot open")); });
+  ui.Key(screen::kbEnter).Then([&] { EXPECT_TRUE(OnScreen(ui, kDialogTitle)); }).Key(screen::kbEsc);
+  EXPECT_TRUE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+}
+
+TEST(EquipmentLocation, ConfigurationFileDecidesWhetherTheDialogComes) {
+  struct ConfigCase {
+    const char* what;
+    std::string (*bytes)(const Installation&);
+    bool dialog;
+  };
+  const ConfigCase cases[] = {
+      {"the path and CR LF", [](const Installation& i) { return i.TablePath() + "\r\n"; }, false},
+      {"no line end", [](const Installation& i) { return i.TablePath(); }, false},
+      {"LF only", [](const Installation& i) { return i.TablePath() + "\n"; }, false},
+      {"further lines ignored", [](const Installation& i) { return i.TablePath() + "\r\nD:\\FG\\\r\n"; }, false},
+      {"empty file", [](const Installation&) { return std::string(); }, true},
+      {"empty line", [](const Installation&) { return std::string("\r\n"); }, true},
+      {"table moved", [](const Installation& i) { return i.root + "/GONE/MAGEQUIP.DAT\r\n"; }, true},
+      {"line past the limit", [](const Installation& i) { return i.TablePath() + std::string(300, 'x'); }, true},
+  };
+  for (const ConfigCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    const std::string bytes = c.bytes(inst);
+    inst.WriteConfig(bytes);
+    test::UiHarness ui;
+    if (c.dialog) ui.Then([&] { EXPECT_TRUE(OnScreen(ui, kDialogTitle)); }).Key(screen::kbEsc);
+    auto& application = ui.Start<app::TEditorApp>(inst.program, "");
+    EXPECT_EQ(application.StartupCancelled(), c.dialog);
+    EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), bytes);  // never rewritten here
+    if (!c.dialog) {
+      EXPECT_EQ(app::EquipmentPath, inst.TablePath());
+    }
+  }
+}
+
+TEST(EquipmentLocation, SecondStartGoesStraightOn) {
+  Installation inst;
+  {
+    test::UiHarness ui;
+    ui.Type(inst.dat).Key(screen::kbEnter);
+    EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+  }
+  gamedata::ResetEquipmentTable();
+  test::UiHarness ui;  // an empty script: any dialog would fail the test
+  EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+  EXPECT_EQ(app::EquipmentPath, inst.TablePath());
+  EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
+}
+
+TEST(EquipmentLocation, UnwritableProgramDirectoryUsesThePerUserPlace) {
+  Installation inst;
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("XDG_CONFIG_HOME", (inst.root + "/xdg").c_str(), 1);
+  sys::InjectFault(sys::FaultOp::Access, 1, sys::ioAccessDenied);
+  test::UiHarness ui;
+  ui.Type(inst.dat).Key(screen::kbEnter);
+  EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+  EXPECT_EQ(app::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
+  EXPECT_EQ(inst.ReadFile(app::ConfigFileName), inst.TablePath() + "\r\n");
+  EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
+  if (old != nullptr) {
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) {
+  struct FatalCase {
+    const char* what;
+    sys::FaultOp op;
+    int error;
+    void (*run)();
+  };
+  const FatalCase cases[] = {
+      {"reading VARNOK.CFG", sys::FaultOp::Read, sys::ioReadError, [] { app::ReadConfigLine(); }},
+      {"writing VARNOK.CFG", sys::FaultOp::Write, sys::ioWriteError, [] { app::WriteConfigLine("/X/MAGEQUIP.DAT"); }},
+      {"loading the table", sys::FaultOp::Read, sys::ioReadError, [] { app::LoadEquipmentTable(); }},
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const FatalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    inst.Configure();
+    app::ConfigFileName = inst.ConfigPath();
+    app::EquipmentPath = inst.TablePath();
+    EXPECT_EXIT(
+        {
+          sys::InjectFault(c.op, 1, c.error);
+          c.run();
+        },
+        testing::ExitedWithCode(c.error), "Runtime error " + std::to_string(c.error));
+  }
+}
+
+}  // namespace
