@@ -1,0 +1,132 @@
+#pragma once
+// A saved game of fixture units opened in the editor on the memory screen.
+//
+// Player 1 (even records): Knights (regular), Archers (regular, dead, wounded,
+// moved), Ardan (hero), Volunteers (volunteer), Catapult (siege engine),
+// Proud (morale 120, broken). Player 2 (odd records): Orcs, Trolls.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "editor/EditorState.h"
+#include "editor/GameDialog.h"
+#include "fixtures/Builder.h"
+#include "gamedata/EquipmentTable.h"
+#include "gamedata/ReadGame.h"
+#include "gamedata/SavedGame.h"
+#include "platform/system/Fault.h"
+#include "platform/views/Program.h"
+#include "support/UiHarness.h"
+
+namespace editortest {
+
+inline fixtures::GameSpec FixtureGame() {
+  fixtures::GameSpec spec;
+  spec.title = "Battle of the Fixtures";
+  spec.currentTurn = 7;
+  spec.turnLimit = 30;
+  spec.goldP1 = 1234;
+  spec.goldP2 = 5678;
+  spec.difficultyLevel = 2;
+  spec.difficultyGold = 3;
+  spec.regularP1 = 2;
+  spec.heroP1 = 1;
+  spec.units = {
+      {.record = 0, .name = "Knights", .column = 3, .row = 4, .typeIndex = 0, .experience = 150, .kills = 0,
+       .magicItem = 2, .morale = 80, .status = 2},
+      {.record = 2, .name = "Archers", .typeIndex = 1, .kills = 1, .morale = 40, .dead = 3, .wounds = 5,
+       .status = 0, .moved = 1},
+      {.record = 4, .name = "Ardan", .typeIndex = 1, .kills = 12, .magicItem = 200, .morale = 90},
+      {.record = 6, .name = "Volunteers", .typeIndex = 0, .kills = 12345, .morale = 70},
+      {.record = 8, .name = "Catapult", .typeIndex = 2, .morale = 60},
+      {.record = 10, .name = "Proud", .typeIndex = 999, .morale = 120, .status = 3},
+      {.record = 1, .name = "Orcs", .typeIndex = 0, .morale = 50},
+      {.record = 3, .name = "Trolls", .typeIndex = 1, .morale = 55},
+  };
+  return spec;
+}
+
+inline std::vector<fixtures::TypeSpec> FixtureTypes() {
+  return {{.name = "Black Knights", .unitClass = 0},
+          {.name = "Longbowmen", .unitClass = 2},
+          {.name = "Catapult", .unitClass = 8}};
+}
+
+class EditorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    sys::ClearFaults();
+    app::ResetAppState();
+    gamedata::ResetSavedGame();
+    gamedata::ResetEquipmentTable();
+    editor::ResetEditorState();
+    char pattern[] = "/tmp/varnok-editor-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    const std::string equipPath = dir_ + "/MAGEQUIP.DAT";
+    fixtures::WriteFileBytes(equipPath, fixtures::BuildEquipmentTable(FixtureTypes()));
+    ASSERT_EQ(gamedata::ReadEquipmentTable(equipPath, gamedata::EquipmentTable), 0);
+  }
+
+  void TearDown() override {
+    Close();
+    app::ResetAppState();
+    gamedata::ResetSavedGame();
+    gamedata::ResetEquipmentTable();
+    editor::ResetEditorState();
+    sys::ClearFaults();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Writes the game, reads it and opens the editor on a screen of the height.
+  void Open(const fixtures::GameSpec& spec = FixtureGame(), int height = 25) {
+    built_ = fixtures::BuildGame(spec);
+    path_ = dir_ + "/GAME1.SAV";
+    fixtures::WriteFileBytes(path_, built_.bytes);
+    app::GameFileName = path_;
+    ASSERT_EQ(gamedata::ReadGame(path_, gamedata::SavedGame).Status, gamedata::LoadStatus::Ok);
+    ui_ = std::make_unique<test::UiHarness>(80, height);
+    ui_->App();
+    editor::OpenGameDialog();
+    dialog_ = editor::Editor();
+    ASSERT_NE(dialog_, nullptr);
+  }
+
+  // Ends the screen and with it the editor, as the program's end does.
+  void Close() {
+    ui_.reset();
+    app::GameDialog = nullptr;
+    editor::ResetEditorState();
+  }
+
+  test::UiHarness& ui() { return *ui_; }
+  editor::TGameDialog& dialog() { return *dialog_; }
+  static gamedata::TUnitRecord& Record(int n) { return gamedata::SavedGame.UnitTable[static_cast<std::size_t>(n)]; }
+
+  std::string dir_;
+  std::string path_;
+  fixtures::BuiltGame built_;
+  std::unique_ptr<test::UiHarness> ui_;
+  editor::TGameDialog* dialog_ = nullptr;
+};
+
+// The open message box's text rows, centring blanks and trailing empty rows
+// dropped; nothing while no box is open (80x25: text in rows 9 to 11).
+inline std::vector<std::string> BoxText(test::UiHarness& ui, int firstRow = 9) {
+  std::vector<std::string> rows;
+  if (ui.App().TopView() == &ui.App()) return rows;
+  for (int y = firstRow; y < firstRow + 3; ++y) {
+    std::string row = ui.Row(y).substr(23, 35);
+    const auto first = row.find_first_not_of(' ');
+    row = first == std::string::npos ? std::string() : row.substr(first, row.find_last_not_of(' ') - first + 1);
+    rows.push_back(row);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+}  // namespace editortest
