@@ -38,4 +38,40 @@ TEST_F(RadioButtonsTest, PressTurnsOnlyThatItemOn) {
   EXPECT_EQ(radio->sel, 7);
 }
 
+// Radio buttons that refuse item 1 from their own Press and MovedTo hooks by
+// pressing item 0 again (as a side switch does when the other side is
+// empty): the value and the focused item both end on item 0.
+class Refusing : public tv::TRadioButtons {
+ public:
+  using TRadioButtons::TRadioButtons;
+  void Press(int item) override {
+    TRadioButtons::Press(item);
+    Check(item);
+  }
+  void MovedTo(int item) override {
+    TRadioButtons::MovedTo(item);
+    Check(item);
+  }
+
+ private:
+  void Check(int item) {
+    if (item == 1) Press(0);
+  }
+};
+
+TEST_F(RadioButtonsTest, AHookThatPressesAnotherItemHasTheLastWord) {
+  auto* refusing = new Refusing({kClusterX, 6, 40, 7}, {"Plyr 1", "Plyr 2"});
+  dialog->Insert(refusing);
+  Key(screen::kbRight);
+  EXPECT_EQ(refusing->value, 0);
+  EXPECT_EQ(refusing->sel, 0);
+  driver.PushMouse(screen::InputKind::MouseDown, kClusterX + 13, 7);
+  driver.PushMouse(screen::InputKind::MouseUp, kClusterX + 13, 7);
+  Pump();
+  EXPECT_EQ(refusing->value, 0);
+  EXPECT_EQ(refusing->sel, 0);
+  app.Redraw();
+  EXPECT_EQ(driver.RowText(7).substr(kClusterX, 24), " (\x07) Plyr 1  ( ) Plyr 2");
+}
+
 }  // namespace
