@@ -1,0 +1,184 @@
+#include "app/LoadGame.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "Installation.h"
+#include "ScreenText.h"
+#include "app/AppState.h"
+#include "app/Commands.h"
+#include "app/EditorApp.h"
+#include "app/GameFileCheck.h"
+#include "gamedata/SavedGame.h"
+#include "platform/screen/KeyCodes.h"
+#include "platform/system/Fault.h"
+#include "platform/system/File.h"
+#include "support/UiHarness.h"
+
+namespace {
+
+using apptest::Installation;
+using apptest::OnScreen;
+
+bool GameCommandsEnabled() {
+  return tv::TView::CommandEnabled(app::cmSaveGame) && tv::TView::CommandEnabled(app::cmSaveGameAs) &&
+         tv::TView::CommandEnabled(app::cmPrintGame);
+}
+
+bool GameCommandsDisabled() {
+  return !tv::TView::CommandEnabled(app::cmSaveGame) && !tv::TView::CommandEnabled(app::cmSaveGameAs) &&
+         !tv::TView::CommandEnabled(app::cmPrintGame) && !tv::TView::CommandEnabled(app::cmAssignType);
+}
+
+// The program started on an installation with GAME1.SAV open.
+struct Session {
+  Installation inst;
+  test::UiHarness ui;
+  Session() {
+    inst.Configure();
+    fixtures::GameSpec spec;
+    spec.title = "First game";
+    inst.WriteGame("GAME1.SAV", spec);
+    ui.Start<app::TEditorApp>(inst.program, "1");
+    EXPECT_NE(app::GameDialog, nullptr);
+  }
+  // Opens name the way start-up and Open do; a box that comes is checked
+  // to show message and closed with Enter.
+  void Open(const std::string& name, const std::string& message) {
+    ui.Then([this, message] {
+      EXPECT_TRUE(OnScreen(ui, " Error "));
+      EXPECT_EQ(apptest::MessageText(ui), message);
+    });
+    ui.Key(screen::kbEnter);
+    if (app::CheckGameFile(name)) app::LoadGame(app::GameFileName);
+  }
+  void ExpectNoGameOpen() {
+    EXPECT_EQ(app::GameDialog, nullptr);
+    EXPECT_EQ(app::GameFileName, "No file open");
+    EXPECT_FALSE(app::GameModified);
+    EXPECT_TRUE(GameCommandsDisabled());
+    EXPECT_FALSE(OnScreen(ui, "First game"));
+  }
+};
+
+TEST(LoadGame, RefusedFilesLeaveNoGameOpen) {
+  struct RefusedCase {
+    const char* what;
+    void (*make)(const Installation&);
+    const char* message;
+  };
+  const RefusedCase cases[] = {
+      {"play by mail",
+       [](const Installation& i) {
+         fixtures::GameSpec spec;
+         spec.lengthDelta = 1;
+         i.WriteGame("BAD.SAV", spec);
+       },
+       "Cannot edit PBM files"},
+      {"shorter than its header",
+       [](const Installation& i) {
+         fixtures::Bytes bytes = fixtures::BuildGame(fixtures::GameSpec{}).bytes;
+         bytes.resize(100);
+         fixtures::WriteFileBytes(i.save + "/BAD.SAV", bytes);
+       },
+       "Error reading file."},
+      {"empty",
+       [](const Installation& i) { fixtures::WriteFileBytes(i.save + "/BAD.SAV", {}); },
+       "Error reading file."},
+      {"read-only: not opened for reading and writing",
+       [](const Installation& i) {
+         i.WriteGame("BAD.SAV", fixtures::GameSpec{});
+         chmod((i.save + "/BAD.SAV").c_str(), 0444);
+       },
+       "Error reading file."},
+      {"a directory",
+       [](const Installation& i) { mkdir((i.save + "/BAD.SAV").c_str(), 0755); },
+       "Error reading file."},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    c.make(s.inst);
+    s.Open("BAD.SAV", c.message);
+    s.ExpectNoGameOpen();
+  }
+}
+
+TEST(LoadGame, FailingInputOutputAtAnyStepLeavesNoGameOpen) {
+  // Count the calls of a load that succeeds, then fail each one in turn.
+  int calls[static_cast<int>(sys::FaultOp::Count)] = {};
+  {
+    Session s;
+    s.inst.WriteGame("GAME2.SAV", fixtures::GameSpec{});
+    sys::ClearFaults();
+    ASSERT_TRUE(app::CheckGameFile("GAME2.SAV"));
+    app::LoadGame(app::GameFileName);
+    ASSERT_NE(app::GameDialog, nullptr);
+    for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Seek, sys::FaultOp::Close})
+      calls[static_cast<int>(op)] = sys::FaultCalls(op);
+  }
+  ASSERT_GT(calls[static_cast<int>(sys::FaultOp::Read)], 1);
+  for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Seek, sys::FaultOp::Close}) {
+    for (int n = 1; n <= calls[static_cast<int>(op)]; ++n) {
+      SCOPED_TRACE("operation " + std::to_string(static_cast<int>(op)) + ", call " + std::to_string(n));
+      Session s;
+      s.inst.WriteGame("GAME2.SAV", fixtures::GameSpec{});
+      sys::ClearFaults();
+      sys::InjectFault(op, n, op == sys::FaultOp::Open ? sys::ioAccessDenied : sys::ioReadError);
+      s.Open("GAME2.SAV", "Error reading file.");
+      s.ExpectNoGameOpen();
+    }
+  }
+}
+
+TEST(LoadGame, MissingFileChangesNothing) {
+  struct MissingCase {
+    const char* typed;
+    const char* shown;
+  };
+  for (const MissingCase& c : {MissingCase{"GAME4.SAV", "/SAVE/GAME4.SAV."}, MissingCase{"game4.sav", "/SAVE/GAME4.SAV."},
+                               MissingCase{"../SAVE/./GAME4.SAV", "/SAVE/GAME4.SAV."}}) {
+    SCOPED_TRACE(c.typed);
+    Session s;
+    const std::string open = app::GameFileName;
+    tv::TView* dialog = app::GameDialog;
+    s.Open(c.typed, "Cannot open " + s.inst.save + "/GAME4.SAV.");
+    EXPECT_EQ(app::GameFileName, open);
+    EXPECT_EQ(app::GameDialog, dialog);
+    EXPECT_TRUE(GameCommandsEnabled());
+    EXPECT_TRUE(tv::TView::CommandEnabled(app::cmAssignType));
+  }
+}
+
+TEST(LoadGame, NameMatchesTheFileOnDiskWithoutRegardToCase) {
+  Session s;
+  fixtures::GameSpec spec;
+  spec.title = "Lower case";
+  s.inst.WriteGame("game7.sav", spec);
+  ASSERT_TRUE(app::CheckGameFile("GAME7.SAV"));
+  EXPECT_EQ(app::GameFileName, s.inst.save + "/game7.sav");
+  app::LoadGame(app::GameFileName);
+  EXPECT_EQ(gamedata::SavedGame.GameTitle, "Lower case");
+  EXPECT_NE(app::GameDialog, nullptr);
+}
+
+TEST(LoadGame, CommandsAreEnabledOnceTheFileIsFoundAndStayAfterAGoodLoad) {
+  Installation inst;
+  inst.Configure();
+  inst.WriteGame("GAME2.SAV", fixtures::GameSpec{});
+  test::UiHarness ui;
+  ui.Start<app::TEditorApp>(inst.program, "");
+  EXPECT_TRUE(GameCommandsDisabled());
+  ASSERT_TRUE(app::CheckGameFile("GAME2.SAV"));
+  EXPECT_TRUE(GameCommandsEnabled());
+  EXPECT_EQ(app::GameDialog, nullptr);
+  app::GameModified = true;
+  app::LoadGame(app::GameFileName);
+  EXPECT_TRUE(GameCommandsEnabled());
+  EXPECT_FALSE(app::GameModified);
+  EXPECT_NE(app::GameDialog, nullptr);
+}
+
+}  // namespace
