@@ -8,6 +8,9 @@
 
 using namespace gamedata;
 
+// Keeps the shown values from being optimised away.
+volatile std::size_t Sink;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzzing::ScratchDirectory() + "/MAGEQUIP.DAT";
   fuzzing::PutInput(path, data, size);
@@ -36,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              static_cast<unsigned char>(AttackMark(r->MissileMark)) +
              static_cast<unsigned char>(AttackMark(r->SiegeMark));
   }
-  return total == 0 ? 0 : 0;
+  Sink = total;
+  return 0;
 }

@@ -47,6 +47,9 @@ void CheckSave(const std::string& path, const fixtures::Bytes& before) {
 
 }  // namespace
 
+// Keeps the shown values from being optimised away.
+volatile std::size_t Sink;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzzing::ScratchDirectory() + "/GAME1.SAV";
   const fixtures::Bytes before = fuzzing::PutInput(path, data, size);
@@ -64,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   CheckSave(path, before);
-  return total == 0 ? 0 : 0;
+  Sink = total;
+  return 0;
 }
