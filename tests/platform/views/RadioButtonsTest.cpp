@@ -71,7 +71,7 @@ TEST_F(RadioButtonsTest, AHookThatPressesAnotherItemHasTheLastWord) {
   EXPECT_EQ(refusing->value, 0);
   EXPECT_EQ(refusing->sel, 0);
   app.Redraw();
-  EXPECT_EQ(driver.RowText(7).substr(kClusterX, 24), " (\x07) Plyr 1  ( ) Plyr 2");
+  EXPECT_EQ(driver.RowText(7).substr(kClusterX, 23), " (\x07) Plyr 1  ( ) Plyr 2");
 }
 
 }  // namespace
