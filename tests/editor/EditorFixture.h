@@ -1,9 +1,10 @@
 #pragma once
 // A saved game of fixture units opened in the editor on the memory screen.
 //
-// Player 1 (even records): Knights (regular), Archers (regular, dead, wounded,
-// moved), Ardan (hero), Volunteers (volunteer), Catapult (siege engine),
-// Proud (morale 120, broken). Player 2 (odd records): Orcs, Trolls.
+// Player 1 (even records): Knights, Archers (dead, wounded, moved) and
+// Catapult (a siege engine) are regulars, Ardan is a hero, Volunteers and
+// Proud (morale 120, broken, a type beyond the table) are volunteers.
+// Player 2 (odd records): Orcs, Trolls.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,16 +35,16 @@ inline fixtures::GameSpec FixtureGame() {
   spec.goldP2 = 5678;
   spec.difficultyLevel = 2;
   spec.difficultyGold = 3;
-  spec.regularP1 = 2;
+  spec.regularP1 = 3;
   spec.heroP1 = 1;
   spec.units = {
       {.record = 0, .name = "Knights", .column = 3, .row = 4, .typeIndex = 0, .experience = 150, .kills = 0,
        .magicItem = 2, .morale = 80, .status = 2},
       {.record = 2, .name = "Archers", .typeIndex = 1, .kills = 1, .morale = 40, .dead = 3, .wounds = 5,
        .status = 0, .moved = 1},
-      {.record = 4, .name = "Ardan", .typeIndex = 1, .kills = 12, .magicItem = 200, .morale = 90},
-      {.record = 6, .name = "Volunteers", .typeIndex = 0, .kills = 12345, .morale = 70},
-      {.record = 8, .name = "Catapult", .typeIndex = 2, .morale = 60},
+      {.record = 4, .name = "Catapult", .typeIndex = 2, .morale = 60},
+      {.record = 6, .name = "Ardan", .typeIndex = 1, .kills = 12, .magicItem = 200, .morale = 90},
+      {.record = 8, .name = "Volunteers", .typeIndex = 0, .kills = 12345, .morale = 70},
       {.record = 10, .name = "Proud", .typeIndex = 999, .morale = 120, .status = 3},
       {.record = 1, .name = "Orcs", .typeIndex = 0, .morale = 50},
       {.record = 3, .name = "Trolls", .typeIndex = 1, .morale = 55},
