@@ -66,7 +66,8 @@ class EditorTest : public testing::Test {
     gamedata::ResetSavedGame();
     gamedata::ResetEquipmentTable();
     editor::ResetEditorState();
-    char pattern[] = "/tmp/varnok-editor-XXXXXX";
+    // Short, so that "Save " + path + "?" fits one row of a message box.
+    char pattern[] = "/tmp/vked-XXXXXX";
     dir_ = mkdtemp(pattern);
     const std::string equipPath = dir_ + "/MAGEQUIP.DAT";
     fixtures::WriteFileBytes(equipPath, fixtures::BuildEquipmentTable(FixtureTypes()));
