@@ -10,13 +10,16 @@ set -euo pipefail
 : "${VARNOK_BIN:?VARNOK_BIN must name the varnok binary}"
 : "${VARNOK_TOOLS:?VARNOK_TOOLS must name the built tools directory}"
 
-E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/varnok-e2e.XXXXXX")
+# Short, so that full paths fit a message box row.
+E2E_DIR=$(mktemp -d /tmp/ve.XXXXXX)
 E2E_SOCKET="varnok-e2e-$$-$RANDOM"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 mkdir -p "$E2E_DIR/bin"
 ln -s "$VARNOK_BIN" "$E2E_DIR/bin/varnok"
 
-e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+# No status line, so the pane is the whole window: 80x25 means 25 rows.
+printf 'set -g status off\nset -g escape-time 10\n' >"$E2E_DIR/tmux.conf"
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server 2>/dev/null || true
@@ -31,8 +34,8 @@ fail() {
   exit 1
 }
 
-# e2e_demo: writes the demo installation to $E2E_DIR/demo (saved games in
-# $E2E_DIR/demo/SAVE, the equipment table in $E2E_DIR/demo/DAT).
+# e2e_demo: writes the demo installation to $E2E_DIR/demo: MAGEQUIP.DAT,
+# QUICKSAV.SAV, GAME1/2/3/5.SAV and the play-by-mail GAME7.SAV; no GAME4.SAV.
 e2e_demo() {
   "$VARNOK_TOOLS/mkdemo" "$E2E_DIR/demo" >/dev/null
 }

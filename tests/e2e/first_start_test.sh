@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A first start without VARNOK.CFG shows the location dialog; a directory
+# without the table is refused, the demo's directory is taken, VARNOK.CFG is
+# written beside the program as one CR LF line, and a second start goes
+# straight on. Cancelling the dialog ends the program with exit code 0.
+. "$(dirname "$0")/lib.sh"
+
+e2e_demo
+e2e_start 80 25 "$E2E_DIR/demo"
+e2e_wait "Locate Equipment Table"
+e2e_expect_on_screen "Enter the path where MAGEQUIP.DAT can be found."
+
+e2e_type "$E2E_DIR"
+e2e_keys Enter
+e2e_wait "Cannot open"
+e2e_expect_on_screen "$E2E_DIR/MAGEQUIP.DAT."
+e2e_keys Enter
+e2e_wait_gone "Cannot open"
+e2e_expect_on_screen "Locate Equipment Table"
+
+e2e_keys C-y
+e2e_type "$E2E_DIR/demo"
+e2e_keys Enter
+e2e_wait_gone "Locate Equipment Table"
+e2e_wait "File  Help"
+printf '%s\r\n' "$E2E_DIR/demo/MAGEQUIP.DAT" | cmp -s - "$E2E_DIR/bin/VARNOK.CFG" ||
+  fail "VARNOK.CFG holds '$(cat -v "$E2E_DIR/bin/VARNOK.CFG")'"
+e2e_keys M-x
+e2e_expect_exit 0
+e2e_tmux kill-server
+
+e2e_start 80 25 "$E2E_DIR/demo"
+e2e_wait "File  Help"
+e2e_expect_not_on_screen "Locate Equipment Table"
+e2e_keys M-x
+e2e_expect_exit 0
+e2e_tmux kill-server
+
+# A table that moved: the dialog again; Cancel ends the program at once.
+e2e_config "$E2E_DIR/gone/MAGEQUIP.DAT"
+e2e_start 80 25 "$E2E_DIR/demo"
+e2e_wait "Locate Equipment Table"
+e2e_keys Escape
+e2e_expect_exit 0
+echo PASS
