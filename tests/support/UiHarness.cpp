@@ -138,7 +138,10 @@ void UiHarness::RunApp() {
 }
 
 void UiHarness::Repaint() {
-  if (tv::TProgram::Invalid()) App().Redraw();
+  // Start the application first: a screen left clean by an earlier test
+  // must not hide that this one has not been painted yet.
+  tv::TProgram& app = App();
+  if (tv::TProgram::Invalid()) app.Redraw();
 }
 
 std::string UiHarness::Row(int y) {

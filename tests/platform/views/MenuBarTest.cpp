@@ -62,7 +62,7 @@ class MenuBarTest : public ::testing::Test {
     TView::EnableAllCommands();
     // The first time the input runs dry the menu is still open: keep what
     // the screen shows then.
-    app.onInputDrained = [this] {
+    tv::TProgram::onInputDrained = [this] {
       if (open) return;
       open = Snapshot{driver.Rows(), {}};
       for (int y = 0; y < driver.Height(); ++y) {
@@ -72,6 +72,7 @@ class MenuBarTest : public ::testing::Test {
     };
     baseViews = app.Subviews().size();
   }
+  void TearDown() override { tv::TProgram::onInputDrained = nullptr; }
 
   // Feeds the input, runs it, and gives the commands that reached the
   // application, checking that every one came after the menu had closed.
