@@ -24,6 +24,9 @@ UiHarness::~UiHarness() {
 }
 
 tv::TProgram& UiHarness::App() {
+  // While Start is still constructing an application (whose constructor may
+  // run dialogs), that application is the one running.
+  if (!app_ && tv::TProgram::application != nullptr) return *tv::TProgram::application;
   if (!app_) Start<tv::TApplication>();
   return *app_;
 }
