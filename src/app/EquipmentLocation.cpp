@@ -20,7 +20,7 @@ namespace {
 // relative answer would be looked for anyway.
 std::string InitialDirectoryText() {
   std::string dir;
-  if (sys::GetCurrentDir(&dir) != 0) dir = "/";
+  if (sys::GetCurrentDir(&dir) != 0) return std::string(1, sys::kDirSeparator);
   return sys::WithSeparator(dir);
 }
 

@@ -59,9 +59,8 @@ TEST(EditorApp, StartsWithMenuBarEmptyDesktopAndEmptyBottomRow) {
   ui.Start<app::TEditorApp>(inst.program, "");
   // The titles carry their own blanks; nothing else is on the bar.
   const std::string bar = ui.Row(0);
-  const std::size_t at = bar.find(" File  Help ");
-  ASSERT_NE(at, std::string::npos) << bar;
-  EXPECT_EQ(bar.substr(0, at) + bar.substr(at + 12), std::string(68, ' '));
+  EXPECT_EQ(bar.substr(0, 12), " File  Help ") << bar;
+  EXPECT_EQ(bar.substr(12), std::string(68, ' '));
   EXPECT_EQ(ui.Row(24), std::string(80, ' '));
   const char shade = ui.Row(1)[0];
   EXPECT_NE(shade, ' ');

@@ -11,7 +11,7 @@ e2e_wait "File  Help"
 
 # Row 0 holds only the menu titles; the bottom row stays empty.
 bar=$(e2e_row 0)
-[ "$(echo "$bar" | sed 's/ *$//; s/^ *//')" = "File  Help" ] || fail "menu bar row is '$bar'"
+[ "$(echo "$bar" | sed 's/ *$//')" = " File  Help" ] || fail "menu bar row is '$bar'"
 e2e_expect_row 24 ""
 e2e_expect_not_on_screen "Open Saved Game"
 

@@ -10,7 +10,7 @@
 //   test::UiHarness ui;                       // 80x25, a plain TApplication
 //   ui.Key(screen::kbTab).Type("12").Click(10, 5);
 //   ui.Run();                                 // handles the whole script
-//   EXPECT_EQ(ui.Row(1).substr(0, 4), "\xB1\xB1\xB1\xB1");
+//   EXPECT_EQ(ui.Row(1).substr(0, 4), "\xB0\xB0\xB0\xB0");
 //
 //   ui.Then([&] { EXPECT_NE(ui.Row(7).find("Error"), std::string::npos); })
 //     .Key(screen::kbEsc);

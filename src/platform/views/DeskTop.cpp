@@ -3,7 +3,7 @@
 namespace tv {
 
 namespace {
-constexpr std::uint8_t kLightShade = 0xB1;
+constexpr std::uint8_t kLightShade = 0xB0;
 }
 
 TDeskTop::TDeskTop(const TRect& bounds)

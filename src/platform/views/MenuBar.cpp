@@ -7,8 +7,8 @@
 namespace tv {
 
 namespace {
-// Titles begin one column in; they carry their own blanks (" ~F~ile ").
-constexpr int kFirstTitleX = 1;
+// Titles carry their own blanks (" ~F~ile "), so they start at the left edge.
+constexpr int kFirstTitleX = 0;
 }  // namespace
 
 TMenuBar::TMenuBar(const TRect& bounds, TMenu menu) : TMenuView(bounds, &items_, nullptr), items_(std::move(menu)) {
@@ -36,7 +36,7 @@ int TMenuBar::ItemAt(TPoint local) const {
 
 // The box hangs below the title, its frame in line with the title's start.
 TRect TMenuBar::SubMenuBounds(int item) const {
-  const TPoint at{origin.x + TitleX(item) - 1, origin.y + 1};
+  const TPoint at{origin.x + TitleX(item), origin.y + 1};
   return TMenuBox::BoundsFor(items_[static_cast<std::size_t>(item)].subMenu, at, owner->GetExtent());
 }
 

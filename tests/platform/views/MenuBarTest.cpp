@@ -117,11 +117,11 @@ using Commands = std::vector<std::uint16_t>;
 // disabled 0x28, selected shortcut 0x24 (application entries 2 to 7).
 TEST_F(MenuBarTest, BarIsGreyWithRedHotKeys) {
   app.Redraw();
-  EXPECT_EQ(driver.RowText(0).substr(0, 14), "  File  Help  ");
+  EXPECT_EQ(driver.RowText(0).substr(0, 14), " File  Help   ");
   EXPECT_EQ(driver.AttrAt(0, 0), 0x70);
-  EXPECT_EQ(driver.AttrAt(2, 0), 0x74);
-  EXPECT_EQ(driver.AttrAt(3, 0), 0x70);
-  EXPECT_EQ(driver.AttrAt(8, 0), 0x74);
+  EXPECT_EQ(driver.AttrAt(1, 0), 0x74);
+  EXPECT_EQ(driver.AttrAt(2, 0), 0x70);
+  EXPECT_EQ(driver.AttrAt(7, 0), 0x74);
   EXPECT_EQ(driver.AttrAt(79, 0), 0x70);
 }
 
@@ -140,8 +140,8 @@ TEST_F(MenuBarTest, AltLetterDropsDownAFramedBoxWithShortcutTextsAndSeparators) 
   EXPECT_EQ(OpenRow(kExitRow, 0, 34), " \xB3 Exit                   Alt-X \xB3 ");
   EXPECT_EQ(OpenRow(11, 0, 34), " \xC0" + std::string(30, '\xC4') + "\xD9 ");
   // The title is highlighted; the first item is selected.
-  EXPECT_EQ(OpenAttr(1, 0), 0x20);
-  EXPECT_EQ(OpenAttr(2, 0), 0x24);
+  EXPECT_EQ(OpenAttr(0, 0), 0x20);
+  EXPECT_EQ(OpenAttr(1, 0), 0x24);
   EXPECT_EQ(OpenAttr(3, kOpenRow), 0x24);
   EXPECT_EQ(OpenAttr(4, kOpenRow), 0x20);
   EXPECT_EQ(OpenAttr(28, kOpenRow), 0x20);
@@ -188,10 +188,10 @@ TEST_F(MenuBarTest, KeyboardChoosesCommands) {
 TEST_F(MenuBarTest, EscClosesTheBoxButLeavesTheBarActive) {
   EXPECT_EQ(Keys({kbAltF, kbEsc}), Commands{});
   ASSERT_TRUE(open);
-  EXPECT_EQ(open->rows[1].substr(0, 4), "\xB1\xB1\xB1\xB1") << "the desktop, no box";
-  EXPECT_EQ(OpenAttr(2, 0), 0x24) << "the title stays selected";
+  EXPECT_EQ(open->rows[1].substr(0, 4), "\xB0\xB0\xB0\xB0") << "the desktop, no box";
+  EXPECT_EQ(OpenAttr(1, 0), 0x24) << "the title stays selected";
   app.Redraw();
-  EXPECT_EQ(driver.AttrAt(2, 0), 0x74) << "and the bar is plain once closed";
+  EXPECT_EQ(driver.AttrAt(1, 0), 0x74) << "and the bar is plain once closed";
 }
 
 // Save, Save as and Print game disabled, as while no game is open.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kShade = '\xB1';
+constexpr char kShade = '\xB0';
 
 // Writes its letter over its extent and one cell past every edge.
 class Painter : public tv::TView {
@@ -67,7 +67,7 @@ TEST(ScreenTest, ShadowDarkensTheCellsRightAndBelow) {
                             CellCase{29, 9, true}, CellCase{20, 10, false}}) {
     const screen::Cell cell = ui.CellAt(c.x, c.y);
     EXPECT_EQ(cell.attr, c.shadowed ? 0x08 : 0x71) << c.x << "," << c.y;
-    EXPECT_EQ(cell.ch, 0xB1) << c.x << "," << c.y;  // the character underneath stays
+    EXPECT_EQ(cell.ch, 0xB0) << c.x << "," << c.y;  // the character underneath stays
   }
 }
 
