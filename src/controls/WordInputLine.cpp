@@ -4,18 +4,12 @@
 #include <string>
 
 #include "controls/NumberText.h"
-#include "platform/screen/KeyCodes.h"
 
 namespace controls {
 
 TWordInputLine::TWordInputLine(const tv::TRect& bounds, int length, std::uint16_t min, std::uint16_t max,
                                std::uint16_t flags)
-    : tv::TInputLine(bounds, length),
-      Flags((flags & nfHexDisplay) != 0 ? static_cast<std::uint16_t>(flags | nfHexInput) : flags),
-      Min(min),
-      Max(max) {
-  if ((Flags & nfBlankIsZero) != 0) data = "0";
-}
+    : TNumericInputLine(bounds, length, flags), Min(min), Max(max) {}
 
 std::size_t TWordInputLine::DataSize() { return sizeof(std::uint16_t); }
 
@@ -43,40 +37,16 @@ std::uint16_t TWordInputLine::Value() {
 
 void TWordInputLine::SetValue(std::uint16_t value) { SetData(&value); }
 
-void TWordInputLine::HandleEvent(tv::TEvent& event) {
-  const bool rightClick = IsRightClick(event);
-  if (event.what == tv::evKeyDown) {
-    const std::uint16_t key = event.keyDown.keyCode;
-    if ((key == screen::kbTab || key == screen::kbShiftTab) && !ValueInRange()) {
-      RangeError();
-      SelectAll(true);
-      ClearEvent(event);
-    }
-    FilterNumberKey(*this, event, Flags, false);
-  }
-  tv::TInputLine::HandleEvent(event);
-  if (rightClick) ShowRangeHint(std::to_string(Min), std::to_string(Max));
-}
+// The signed reading against the bounds, so negative readings and readings
+// above 65535 are out of range.
+bool TWordInputLine::InRange(std::int32_t reading) const { return reading >= Min && reading <= Max; }
 
-bool TWordInputLine::Valid(std::uint16_t command) {
-  bool ok = tv::TInputLine::Valid(command);
-  if (ok && command != tv::cmValid && command != tv::cmCancel) {
-    ok = ValueInRange();
-    if (!ok) {
-      RangeError();
-      Select();
-      SelectAll(true);
-    }
-  }
-  return ok;
-}
+bool TWordInputLine::MinusAllowed() const { return false; }
 
-bool TWordInputLine::ValueInRange() {
-  if (data.empty() && (Flags & nfBlankIsZero) != 0) data = "0";
-  const auto value = ReadNumber(data);
-  return value && *value >= Min && *value <= Max;
-}
+std::string TWordInputLine::MinText() const { return std::to_string(Min); }
 
-void TWordInputLine::RangeError() { ShowRangeMessage(*this, std::to_string(Min), std::to_string(Max), "."); }
+std::string TWordInputLine::MaxText() const { return std::to_string(Max); }
+
+void TWordInputLine::RangeError() { ShowRangeMessage(MinText(), MaxText(), "."); }
 
 }  // namespace controls
