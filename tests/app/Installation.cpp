@@ -8,25 +8,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/AppState.h"
-#include "editor/EditorState.h"
-#include "gamedata/EquipmentTable.h"
-#include "gamedata/SavedGame.h"
-#include "platform/system/Fault.h"
+#include "support/ProgramState.h"
 
 namespace apptest {
-
-namespace {
-
-void ResetProgramState() {
-  app::ResetAppState();
-  editor::ResetEditorState();
-  gamedata::ResetEquipmentTable();
-  gamedata::ResetSavedGame();
-  sys::ClearFaults();
-}
-
-}  // namespace
 
 Installation::Installation() {
   char tmpl[] = "/tmp/vk.XXXXXX";
@@ -39,11 +23,11 @@ Installation::Installation() {
   fixtures::WriteFileBytes(TablePath(), fixtures::BuildEquipmentTable(fixtures::NumberedTypes(30)));
   oldCwd_ = std::filesystem::current_path();
   std::filesystem::current_path(save);
-  ResetProgramState();
+  test::ResetProgramState();
 }
 
 Installation::~Installation() {
-  ResetProgramState();
+  test::ResetProgramState();
   std::filesystem::current_path(oldCwd_);
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/MessageBoxText.h"
 #include "support/UiHarness.h"
 
 namespace apptest {
@@ -30,21 +31,6 @@ inline bool CentredAt(test::UiHarness& ui, int x, int y, int w, std::string_view
                       std::string(static_cast<std::size_t>(w - before - static_cast<int>(text.size())), ' ');
 }
 
-// The text of the message box over the 80x25 screen (its text area is
-// columns 23-57 from row 9 to above the buttons), rows trimmed and joined by blanks, so that a
-// message wrapped at a blank reads as it was given.
-inline std::string MessageText(test::UiHarness& ui) {
-  const int height = ui.Row(14)[20] == '\xC8' ? 8 : 9;  // where the bottom frame is
-  std::string text;
-  for (int y = 9; y < 7 + height - 3; ++y) {
-    std::string row = Cut(ui, 23, y, 35);
-    const std::size_t first = row.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    row = row.substr(first, row.find_last_not_of(' ') - first + 1);
-    if (!text.empty()) text += ' ';
-    text += row;
-  }
-  return text;
-}
+using test::MessageText;
 
 }  // namespace apptest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BoxText.h"
+#include "support/MessageBoxText.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
 #include "platform/screen/KeyCodes.h"
@@ -23,7 +23,7 @@ using controls::nfHexDisplay;
 using controls::nfHexInput;
 using controls::TLongInputLine;
 using controls::TWordInputLine;
-using controlstest::BoxText;
+using test::BoxText;
 
 enum class Kind { Long, Word };
 

@@ -7,8 +7,6 @@
 // Player 2 (odd records): Orcs, Trolls.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +20,9 @@
 #include "gamedata/SavedGame.h"
 #include "platform/system/Fault.h"
 #include "platform/views/Program.h"
+#include "support/MessageBoxText.h"
+#include "support/ProgramState.h"
+#include "support/TempDir.h"
 #include "support/UiHarness.h"
 
 namespace editortest {
@@ -61,14 +62,7 @@ inline std::vector<fixtures::TypeSpec> FixtureTypes() {
 class EditorTest : public testing::Test {
  protected:
   void SetUp() override {
-    sys::ClearFaults();
-    app::ResetAppState();
-    gamedata::ResetSavedGame();
-    gamedata::ResetEquipmentTable();
-    editor::ResetEditorState();
-    // Short, so that "Save " + path + "?" fits one row of a message box.
-    char pattern[] = "/tmp/vked-XXXXXX";
-    dir_ = mkdtemp(pattern);
+    test::ResetProgramState();
     const std::string equipPath = dir_ + "/MAGEQUIP.DAT";
     fixtures::WriteFileBytes(equipPath, fixtures::BuildEquipmentTable(FixtureTypes()));
     ASSERT_EQ(gamedata::ReadEquipmentTable(equipPath, gamedata::EquipmentTable), 0);
@@ -76,12 +70,7 @@ class EditorTest : public testing::Test {
 
   void TearDown() override {
     Close();
-    app::ResetAppState();
-    gamedata::ResetSavedGame();
-    gamedata::ResetEquipmentTable();
-    editor::ResetEditorState();
-    sys::ClearFaults();
-    std::filesystem::remove_all(dir_);
+    test::ResetProgramState();
   }
 
   // Writes the game, reads it and opens the editor on a screen of the height.
@@ -109,26 +98,15 @@ class EditorTest : public testing::Test {
   editor::TGameDialog& dialog() { return *dialog_; }
   static gamedata::TUnitRecord& Record(int n) { return gamedata::SavedGame.UnitTable[static_cast<std::size_t>(n)]; }
 
-  std::string dir_;
+  // Short, so that "Save " + path + "?" fits one row of a message box.
+  test::TempDir tmp_{"/tmp/vked-"};
+  std::string dir_ = tmp_.Path();
   std::string path_;
   fixtures::BuiltGame built_;
   std::unique_ptr<test::UiHarness> ui_;
   editor::TGameDialog* dialog_ = nullptr;
 };
 
-// The open message box's text rows, centring blanks and trailing empty rows
-// dropped; nothing while no box is open (80x25: text in rows 9 to 11).
-inline std::vector<std::string> BoxText(test::UiHarness& ui, int firstRow = 9) {
-  std::vector<std::string> rows;
-  if (ui.App().TopView() == &ui.App()) return rows;
-  for (int y = firstRow; y < firstRow + 3; ++y) {
-    std::string row = ui.Row(y).substr(23, 35);
-    const auto first = row.find_first_not_of(' ');
-    row = first == std::string::npos ? std::string() : row.substr(first, row.find_last_not_of(' ') - first + 1);
-    rows.push_back(row);
-  }
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  return rows;
-}
+using test::BoxText;
 
 }  // namespace editortest

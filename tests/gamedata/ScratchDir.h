@@ -1,45 +1,23 @@
 #pragma once
-// A fresh directory per test, removed with its contents; a clean program
-// state and no armed faults before and after each test.
-#include <stdlib.h>
-
-#include <filesystem>
+// A scratch directory per test; a clean program state and no armed faults
+// before and after each test.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "fixtures/Builder.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/SavedGame.h"
 #include "platform/system/Fault.h"
+#include "support/TempDir.h"
 
 namespace gamedatatest {
 
-class ScratchDir {
+// A scratch directory per test.
+class ScratchDir : public test::TempDir {
  public:
-  ScratchDir() {
-    std::string tmpl = "/tmp/varnok-gamedata-XXXXXX";
-    if (::mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = tmpl;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  std::string Put(const std::string& name, const fixtures::Bytes& bytes) const {
-    const std::string p = *this / name;
-    fixtures::WriteFileBytes(p, bytes);
-    return p;
-  }
-
- private:
-  std::string path_;
+  ScratchDir() : test::TempDir("/tmp/varnok-gamedata-") {}
 };
 
 class CleanState : public ::testing::Test {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/system/File.h"
 
 namespace sys {
@@ -54,7 +54,7 @@ class DirSearchTest : public ::testing::Test {
     EXPECT_EQ(byName.size(), found.size());
     return byName;
   }
-  systest::TempDir dir_;
+  test::TempDir dir_;
 };
 
 TEST_F(DirSearchTest, MaskSelectsKindsAndAttributesDescribeThem) {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/system/Fault.h"
 
 namespace sys {
@@ -21,7 +21,7 @@ class FileTest : public ::testing::Test {
     dir_.MakeDir("SUB");
   }
   void TearDown() override { ClearFaults(); }
-  systest::TempDir dir_;
+  test::TempDir dir_;
   std::string data_;
 };
 
@@ -56,7 +56,7 @@ TEST_F(FileTest, ReadOnlyFileRefusesWritingEvenToRoot) {
   File f;
   EXPECT_EQ(f.Open(data_, OpenMode::ReadWrite), ioAccessDenied);
   EXPECT_EQ(f.Open(data_, OpenMode::Create), ioAccessDenied);
-  EXPECT_EQ(systest::TempDir::Read(data_), "0123456789");  // not truncated
+  EXPECT_EQ(test::TempDir::Read(data_), "0123456789");  // not truncated
   EXPECT_EQ(f.Open(data_, OpenMode::ReadOnly), ioOK);
 }
 
@@ -73,12 +73,12 @@ TEST_F(FileTest, ReadSeekSizeWriteAndCreateTruncates) {
   ASSERT_EQ(f.Seek(2), ioOK);
   EXPECT_EQ(f.Write("ab", 2), ioOK);
   EXPECT_EQ(f.Close(), ioOK);
-  EXPECT_EQ(systest::TempDir::Read(data_), "01ab456789");
+  EXPECT_EQ(test::TempDir::Read(data_), "01ab456789");
 
   ASSERT_EQ(f.Open(data_, OpenMode::Create), ioOK);
   EXPECT_EQ(f.Write("xy", 2), ioOK);
   EXPECT_EQ(f.Close(), ioOK);
-  EXPECT_EQ(systest::TempDir::Read(data_), "xy");
+  EXPECT_EQ(test::TempDir::Read(data_), "xy");
 }
 
 TEST_F(FileTest, ShortReadsAtEndOfFile) {
@@ -178,7 +178,7 @@ TEST_F(FileTest, FaultFiresOnceCountedFromArmingAndFailingCallDoesNothing) {
   EXPECT_EQ(f.Write("C", 1), ioOK);
   EXPECT_EQ(FaultCalls(FaultOp::Write), 3);
   EXPECT_EQ(f.Close(), ioOK);
-  EXPECT_EQ(systest::TempDir::Read(data_), "AC23456789");
+  EXPECT_EQ(test::TempDir::Read(data_), "AC23456789");
 
   InjectFault(FaultOp::Close, 1, ioWriteError);
   ASSERT_EQ(f.Open(data_, OpenMode::ReadOnly), ioOK);

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
 
@@ -30,7 +30,7 @@ class PathsTest : public ::testing::Test {
     ASSERT_EQ(::chdir(oldCwd_.c_str()), 0);
     ClearFaults();
   }
-  systest::TempDir dir_;
+  test::TempDir dir_;
   std::string oldCwd_;
 };
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/system/Fault.h"
 #include "platform/system/Spooler.h"
 
@@ -28,7 +28,7 @@ std::vector<std::string> ReadAll(const std::string& path) {
 }
 
 TEST(TextReader, LineEndings) {
-  systest::TempDir dir;
+  test::TempDir dir;
   using L = std::vector<std::string>;
   const std::string longLine(10000, 'x');
   struct Case {
@@ -47,7 +47,7 @@ TEST(TextReader, LineEndings) {
 
 TEST(TextReader, ErrorsAndFaults) {
   ClearFaults();
-  systest::TempDir dir;
+  test::TempDir dir;
   TextReader r;
   EXPECT_EQ(r.Open(dir / "MISSING.CFG"), ioFileNotFound);
   const std::string path = dir.Write("T.CFG", "line\r\n");
@@ -76,7 +76,7 @@ TEST(OutputDevice, NamesOfDevices) {
 
 TEST(OutputDevice, FileIsCreatedOrReplacedAndNulDiscards) {
   ClearFaults();
-  systest::TempDir dir;
+  test::TempDir dir;
   const std::string path = dir.Write("REPORT.TXT", "old contents that are longer");
   std::unique_ptr<OutputDevice> out;
   ASSERT_EQ(OpenOutput(path, &out), ioOK);
@@ -84,7 +84,7 @@ TEST(OutputDevice, FileIsCreatedOrReplacedAndNulDiscards) {
   EXPECT_EQ(out->WriteLine("unix", "\n"), ioOK);
   EXPECT_EQ(out->Write("\f"), ioOK);
   EXPECT_EQ(out->Close(), ioOK);
-  EXPECT_EQ(systest::TempDir::Read(path), "GAME1.SAV\r\nunix\n\f");
+  EXPECT_EQ(test::TempDir::Read(path), "GAME1.SAV\r\nunix\n\f");
 
   EXPECT_EQ(OpenOutput(dir / "NODIR/R.TXT", &out), ioPathNotFound);
   EXPECT_EQ(out, nullptr);
@@ -97,7 +97,7 @@ TEST(OutputDevice, FileIsCreatedOrReplacedAndNulDiscards) {
 }
 
 TEST(OutputDevice, FaultsOnEveryKindOfDevice) {
-  systest::TempDir dir;
+  test::TempDir dir;
   for (const std::string& name : {dir / "R.TXT", std::string("NUL")}) {
     ClearFaults();
     std::unique_ptr<OutputDevice> out;
@@ -135,7 +135,7 @@ class SpoolerTest : public ::testing::Test {
     const int closed = out->Close();
     return written ? written : closed;
   }
-  systest::TempDir dir_;
+  test::TempDir dir_;
 };
 
 TEST_F(SpoolerTest, ReportReachesLpThroughItsInput) {
@@ -143,13 +143,13 @@ TEST_F(SpoolerTest, ReportReachesLpThroughItsInput) {
   Fake("lpr", "exit 1");
   EXPECT_EQ(FindSpooler(), dir_ / "bin/lp");
   EXPECT_EQ(Print("Turn 3 of 20\r\n\f"), ioOK);
-  EXPECT_EQ(systest::TempDir::Read(dir_ / "printed"), "Turn 3 of 20\r\n\f");
+  EXPECT_EQ(test::TempDir::Read(dir_ / "printed"), "Turn 3 of 20\r\n\f");
 }
 
 TEST_F(SpoolerTest, LprWhenThereIsNoLp) {
   Fake("lpr", "/bin/cat > " + dir_ / "printed");
   EXPECT_EQ(Print("x"), ioOK);
-  EXPECT_EQ(systest::TempDir::Read(dir_ / "printed"), "x");
+  EXPECT_EQ(test::TempDir::Read(dir_ / "printed"), "x");
 }
 
 TEST_F(SpoolerTest, FailuresAreDeviceWriteFaults) {

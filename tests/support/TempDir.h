@@ -1,17 +1,22 @@
 #pragma once
 // A fresh directory under /tmp per test, removed with everything in it.
+// Keep the prefix short where a test shows the path in a message box.
+#include <stdlib.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-namespace systest {
+namespace test {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string tmpl = "/tmp/varnok-system-XXXXXX";
+  explicit TempDir(const std::string& prefix = "/tmp/varnok-") {
+    std::string tmpl = prefix + "XXXXXX";
     if (::mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
     path_ = tmpl;
   }
@@ -26,11 +31,15 @@ class TempDir {
   const std::string& Path() const { return path_; }
   std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
 
+  // Writes a file (and the directories it needs); returns its path.
   std::string Write(const std::string& rel, const std::string& bytes) const {
     const std::string p = *this / rel;
     std::filesystem::create_directories(std::filesystem::path(p).parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
     return p;
+  }
+  std::string Put(const std::string& rel, const std::vector<std::uint8_t>& bytes) const {
+    return Write(rel, std::string(bytes.begin(), bytes.end()));
   }
   std::string MakeDir(const std::string& rel) const {
     const std::string p = *this / rel;
@@ -46,4 +55,4 @@ class TempDir {
   std::string path_;
 };
 
-}  // namespace systest
+}  // namespace test

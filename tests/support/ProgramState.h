@@ -1,0 +1,21 @@
+#pragma once
+// Puts every piece of program-wide state back to where start-up begins:
+// the shell's file state, the editor's references, the game image, the
+// equipment table and the fault seam.
+#include "app/AppState.h"
+#include "editor/EditorState.h"
+#include "gamedata/EquipmentTable.h"
+#include "gamedata/SavedGame.h"
+#include "platform/system/Fault.h"
+
+namespace test {
+
+inline void ResetProgramState() {
+  app::ResetAppState();
+  editor::ResetEditorState();
+  gamedata::ResetEquipmentTable();
+  gamedata::ResetSavedGame();
+  sys::ClearFaults();
+}
+
+}  // namespace test
