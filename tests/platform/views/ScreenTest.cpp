@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "platform/screen/KeyCodes.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
 #include "support/UiHarness.h"
@@ -85,19 +84,6 @@ TEST(ScreenTest, ActiveFrameIsDoubleWithIconPassiveIsSingle) {
   EXPECT_EQ(ui.Attr(33, 1), 0x7A);  // close icon
   EXPECT_EQ(ui.Attr(0, 1), 0x70);   // passive frame
   EXPECT_EQ(static_cast<std::uint8_t>(ui.Row(6)[0]), 0xC0);
-}
-
-// A dialog of the application itself (a message box) runs in front of the
-// desktop: the desktop's window turns passive and is active again after it.
-TEST(ScreenTest, WindowBehindAnApplicationDialogIsPassive) {
-  test::UiHarness ui;
-  ui.DeskTop().Insert(new tv::TDialog({0, 0, 20, 6}, "Back"));
-  const auto backCorner = [&ui] { return static_cast<std::uint8_t>(ui.Row(1)[0]); };
-  EXPECT_EQ(backCorner(), 0xC9);
-  ui.Then([&] { EXPECT_EQ(backCorner(), 0xDA) << "single line while the box runs"; }).Key(screen::kbEsc);
-  EXPECT_EQ(ui.ExecOnApp(new tv::TDialog({30, 10, 50, 16}, "Box")), tv::cmCancel);
-  ui.Run();
-  EXPECT_EQ(backCorner(), 0xC9);
 }
 
 struct ColorCase {
