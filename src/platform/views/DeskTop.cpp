@@ -13,9 +13,4 @@ TDeskTop::TDeskTop(const TRect& bounds)
   Insert(background);
 }
 
-void TDeskTop::SetState(std::uint16_t state, bool enable) {
-  TGroup::SetState(state, enable);
-  if ((state & sfSelected) != 0) SetState(sfActive, enable);
-}
-
 }  // namespace tv

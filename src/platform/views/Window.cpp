@@ -23,12 +23,9 @@ const TPalette& TWindow::GetPalette() const {
   }
 }
 
-// A window is active only while it is the selected window of an active
-// owner, so an owner that becomes active again wakes only that one.
 void TWindow::SetState(std::uint16_t state, bool enable) {
-  if (state == sfActive && enable && !GetState(sfSelected)) return;
   TGroup::SetState(state, enable);
-  if ((state & sfSelected) != 0) SetState(sfActive, enable && (owner == nullptr || owner->GetState(sfActive)));
+  if ((state & sfSelected) != 0) SetState(sfActive, enable);
 }
 
 void TWindow::SizeLimits(TPoint& min, TPoint& max) {
