@@ -256,11 +256,16 @@ std::uint16_t TGroup::Execute() {
   do {
     endState = 0;
     do {
+      // Asked to quit: no modal loop may wait for input that will not come.
+      if (TProgram::QuitRequested()) {
+        endState = cmCancel;
+        break;
+      }
       TEvent event;
       GetEvent(event);
       HandleEvent(event);
     } while (endState == 0);
-  } while (!Valid(endState));
+  } while (!TProgram::QuitRequested() && !Valid(endState));
   return endState;
 }
 

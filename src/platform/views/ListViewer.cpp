@@ -74,7 +74,9 @@ void TListViewer::Draw() {
 
 void TListViewer::FocusItem(int item) {
   focused = item;
-  if (item < topItem) {
+  if (size.y <= 0) {
+    // No rows to show (a screen too small): nothing to scroll.
+  } else if (item < topItem) {
     topItem = numCols == 1 ? item : item - item % size.y;
   } else if (item >= topItem + size.y * numCols) {
     topItem = numCols == 1 ? item - size.y + 1 : item - item % size.y - size.y * (numCols - 1);
@@ -165,6 +167,7 @@ bool TListViewer::MoveKey(std::uint16_t key, int& newItem) const {
 
 void TListViewer::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  if (size.y <= 0) return;  // no rows: no item to point at or move to
   switch (event.what) {
     case evMouseDown:
       TrackMouse(event);

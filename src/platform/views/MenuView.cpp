@@ -3,6 +3,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/Group.h"
 #include "platform/views/MenuBox.h"
+#include "platform/views/Program.h"
 
 namespace tv {
 
@@ -82,7 +83,8 @@ std::optional<std::uint16_t> TMenuView::Run() {
     if (auto result = OpenSubMenu()) return result;
   }
   TEvent event;
-  if (!GetEvent(event)) return Finish(Exit::Closed);  // the input has ended
+  // The input has ended, or the program is asked to quit.
+  if (!GetEvent(event) || TProgram::QuitRequested()) return Finish(Exit::Closed);
   if ((event.what & evMouse) != 0) return HandleMouse(event);
   if (event.what == evKeyDown) return HandleKey(event);
   if (event.what == evBroadcast && event.message.command == cmCommandSetChanged && UpdateMenu(*menu_))

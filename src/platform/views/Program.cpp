@@ -43,10 +43,12 @@ TDeskTop* TProgram::deskTop = nullptr;
 TView* TProgram::menuBar = nullptr;
 TView* TProgram::statusLine = nullptr;
 std::function<void()> TProgram::onInputDrained;
+bool TProgram::quitRequested_ = false;
 
 TProgram::TProgram(screen::Driver& screenDriver)
     : TGroup({0, 0, screenDriver.Width(), screenDriver.Height()}), driver(screenDriver) {
   application = this;
+  quitRequested_ = false;
   state_ = sfVisible | sfSelected | sfFocused | sfActive | sfModal;
   dirty = true;
 }
@@ -127,7 +129,7 @@ bool TProgram::Translate(const screen::InputEvent& in, TEvent& event) {
     case screen::InputKind::MouseDown: {
       const std::uint8_t buttons = in.buttons != 0 ? in.buttons : std::uint8_t{mbLeft};
       const bool isDouble = haveLastDown_ && !lastWasDouble_ && buttons == lastDownButtons_ &&
-                            where == lastWhere_ && now - lastDownMs_ <= kDoubleClickMs;
+                            where == lastDownWhere_ && now - lastDownMs_ <= kDoubleClickMs;
       event.what = evMouseDown;
       event.mouse.where = where;
       event.mouse.buttons = buttons;
@@ -136,6 +138,7 @@ bool TProgram::Translate(const screen::InputEvent& in, TEvent& event) {
       lastWasDouble_ = isDouble;
       lastDownButtons_ = buttons;
       lastDownMs_ = now;
+      lastDownWhere_ = where;
       lastWhere_ = where;
       held_ = buttons;
       nextAutoMs_ = now + kAutoDelayMs;
@@ -164,6 +167,7 @@ bool TProgram::Translate(const screen::InputEvent& in, TEvent& event) {
       Resize();
       return false;
     case screen::InputKind::Quit:
+      quitRequested_ = true;
       event.what = evCommand;
       event.message.command = cmQuit;
       return true;

@@ -50,6 +50,10 @@ class TProgram : public TGroup {
   // The view, or nullptr (and the view deleted) when Valid(cmValid) refuses it.
   TView* ValidView(TView* view);
 
+  // True once a signal asked the program to end or the terminal went away:
+  // from then on every modal loop ends at once, the application's last.
+  static bool QuitRequested() { return quitRequested_; }
+
   screen::Driver& driver;
   // Called when the driver has no input although the program would wait for
   // it (only the memory driver does that). Tests use it to feed a script one
@@ -65,11 +69,13 @@ class TProgram : public TGroup {
   bool Translate(const screen::InputEvent& in, TEvent& event);
   void PlaceCursor();
 
+  static bool quitRequested_;
   bool initialised_ = false;
   std::optional<TEvent> pending_;
   // Mouse state for double clicks and auto-repeat.
   std::uint8_t held_ = 0;
   TPoint lastWhere_;
+  TPoint lastDownWhere_;
   std::uint8_t lastDownButtons_ = 0;
   std::uint64_t lastDownMs_ = 0;
   bool lastWasDouble_ = false;

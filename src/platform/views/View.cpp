@@ -150,7 +150,8 @@ bool TView::MouseInView(TPoint global) const { return GetExtent().Contains(MakeL
 
 bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
   do {
-    if (!GetEvent(event)) return false;  // input ended: as if released
+    // Input ended, or the program is asked to quit: as if released.
+    if (!GetEvent(event) || TProgram::QuitRequested()) return false;
   } while ((event.what & (mask | evMouseUp)) == 0);
   return event.what != evMouseUp;
 }

@@ -57,6 +57,17 @@ TEST_F(InputTest, DoubleClickNeedsTheSameCellWithinTheInterval) {
   EXPECT_EQ(doubles, (std::vector<bool>{false, true, false, false, false, false}));
 }
 
+// The pointer dragged to another cell is not where the last press was: a
+// click there right after is a single click.
+TEST_F(InputTest, ClickAfterADragIsSingle) {
+  ui.Mouse(screen::InputKind::MouseDown, 5, 3).Mouse(screen::InputKind::MouseMove, 6, 3);
+  ui.Mouse(screen::InputKind::MouseUp, 6, 3);
+  ui.Wait(100).Mouse(screen::InputKind::MouseDown, 6, 3).Mouse(screen::InputKind::MouseUp, 6, 3);
+  ui.Run();
+  ASSERT_EQ(probe->clicks.size(), 2u);
+  EXPECT_FALSE(probe->clicks[1].doubleClick);
+}
+
 TEST_F(InputTest, HeldButtonRepeatsAfterADelay) {
   struct Holder : test::Probe {
     using Probe::Probe;
@@ -108,6 +119,16 @@ TEST_F(InputTest, QuitEndsTheApplication) {
   ui.Driver().Push({screen::InputKind::Quit});
   ui.RunApp();
   EXPECT_EQ(app.endState, tv::cmQuit);
+}
+
+// A quit request that arrives while a dialog runs ends the dialog and then
+// the application, without waiting for further input.
+TEST_F(InputTest, QuitEndsEveryModalLoop) {
+  ui.Driver().Push({screen::InputKind::Quit});
+  EXPECT_EQ(ui.Exec(new tv::TDialog({10, 5, 30, 10}, "Modal")), tv::cmCancel);
+  EXPECT_TRUE(tv::TProgram::QuitRequested());
+  ui.RunApp();
+  EXPECT_NE(app.endState, 0);
 }
 
 }  // namespace

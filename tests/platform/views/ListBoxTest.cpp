@@ -218,3 +218,22 @@ TEST_F(ListBoxTest, NewListFocusesFirstAndEmptyListIgnoresKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list given no rows (a screen too small) takes focus changes, keys and
+// clicks without dividing by its height.
+TEST_F(ListBoxTest, ListWithoutRowsTakesFocusKeysAndClicks) {
+  items = Items(5);
+  list = Add(new MarkingList({2, 2, 22, 2}, 2, nullptr));
+  list->NewList(&items);
+  list->FocusItem(3);
+  EXPECT_EQ(list->focused, 3);
+  list->Select();
+  Key(kbRight);
+  Key(kbEnd);
+  ui.Click(5, 2).Run();
+  EXPECT_EQ(list->focused, 3);
+}
+
+}  // namespace
