@@ -49,13 +49,17 @@ int File::Open(const std::string& path, OpenMode mode) {
   if (path.empty()) return ioFileNotFound;
   // Create does not truncate until the target is known to be a writable file.
   const int flags = mode == OpenMode::ReadOnly ? O_RDONLY : mode == OpenMode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT;
-  const int fd = OpenFd(path, flags);
-  if (fd < 0) return PathErrorNumber(errno, path);
+  // Opened without blocking, so that a named pipe with no writer cannot
+  // hang the program; pipes and sockets are then refused like directories.
+  const int fd = OpenFd(path, flags | O_NONBLOCK);
+  if (fd < 0) return errno == ENXIO ? ioAccessDenied : PathErrorNumber(errno, path);
   struct stat st {};
   int error = ioOK;
   if (::fstat(fd, &st) != 0) {
     error = ioAccessDenied;
-  } else if (S_ISDIR(st.st_mode)) {
+  } else if (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    error = ioAccessDenied;
+  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     error = ioAccessDenied;
   } else if (mode != OpenMode::ReadOnly && !WritableByUser(st)) {
     // Root may write anything; DOS refuses a read-only file to everyone.

@@ -51,6 +51,17 @@ TEST_F(FileTest, OpenModesGiveDosErrors) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "MISSING.SAV"));
 }
 
+// A named pipe with no writer must not hang the program in open(2).
+TEST_F(FileTest, NamedPipeIsRefusedWithoutBlocking) {
+  const std::string fifo = dir_ / "PIPE.SAV";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite, OpenMode::Create}) {
+    File f;
+    EXPECT_EQ(f.Open(fifo, mode), ioAccessDenied) << static_cast<int>(mode);
+    EXPECT_FALSE(f.IsOpen());
+  }
+}
+
 TEST_F(FileTest, ReadOnlyFileRefusesWritingEvenToRoot) {
   ::chmod(data_.c_str(), 0444);
   File f;
