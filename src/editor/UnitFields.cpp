@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AppState.h"
 #include "app/Commands.h"
 #include "controls/WordInputLine.h"
 #include "editor/EditorState.h"
@@ -37,7 +38,34 @@ const char* CategoryName(gamedata::TUnitCategory category) {
   return "Regular";
 }
 
-std::uint8_t LowByte(controls::TWordInputLine* line) { return static_cast<std::uint8_t>(line->Value() & 0xFF); }
+// The field's value when it is within the field's range, else the record's;
+// a refused field is an edit that is not written, so the game counts as
+// changed.
+std::uint16_t Checked(controls::TWordInputLine* line, std::uint16_t recorded) {
+  if (line->ValueInRange()) return line->Value();
+  app::GameModified = true;
+  return recorded;
+}
+
+// The byte fields' ranges (at most 0 to 100) fit a byte.
+std::uint8_t CheckedByte(controls::TWordInputLine* line, std::uint8_t recorded) {
+  return static_cast<std::uint8_t>(Checked(line, recorded) & 0xFF);
+}
+
+// Gives the unit's roster entry the record's name again, after the name line
+// renamed it to a blank that is not kept.
+void RestoreRosterName(const gamedata::TUnitRecord& unit) {
+  auto& game = gamedata::SavedGame;
+  const auto record = static_cast<std::size_t>(&unit - game.UnitTable.data());
+  const auto player = record % 2;
+  auto& roster = game.Rosters[player];
+  for (std::size_t i = 0; i < roster.size(); ++i) {
+    if (game.RosterSlots[player][i] != record * gamedata::kUnitRecordSize) continue;
+    roster[i] = gamedata::UnitNameOf(unit);
+    if (UnitList != nullptr) UnitList->DrawView();
+    return;
+  }
+}
 
 }  // namespace
 
@@ -46,13 +74,21 @@ void CommitEditorFields() {
   if (CurrentUnit == nullptr || dialog == nullptr) return;
   dialog->Valid(tv::cmOK);
   gamedata::TUnitRecord& unit = *CurrentUnit;
-  gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
-  unit.Row = dialog->RowLine->Value();
-  unit.Column = dialog->ColumnLine->Value();
-  unit.Dead = LowByte(dialog->DeadLine);
-  unit.Wounds = LowByte(dialog->WoundsLine);
-  unit.Morale = LowByte(dialog->MoraleLine);
-  unit.Experience = dialog->ExperienceLine->Value();
+  // A field that refused keeps the record's value: a blank name would empty
+  // the slot and so drop the unit from the game, and a number out of range
+  // would be stored cut to its byte.
+  if (dialog->UnitNameLine->HoldsName()) {
+    gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
+  } else {
+    RestoreRosterName(unit);
+    app::GameModified = true;
+  }
+  unit.Row = Checked(dialog->RowLine, unit.Row);
+  unit.Column = Checked(dialog->ColumnLine, unit.Column);
+  unit.Dead = CheckedByte(dialog->DeadLine, unit.Dead);
+  unit.Wounds = CheckedByte(dialog->WoundsLine, unit.Wounds);
+  unit.Morale = CheckedByte(dialog->MoraleLine, unit.Morale);
+  unit.Experience = Checked(dialog->ExperienceLine, unit.Experience);
   const std::uint16_t status = dialog->StatusButtons->value;
   unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
 }

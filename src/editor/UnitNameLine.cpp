@@ -31,13 +31,16 @@ void TUnitNameLine::HandleEvent(tv::TEvent& event) {
 
 bool TUnitNameLine::Valid(std::uint16_t command) {
   // With no unit shown there is no name to keep.
-  if (command == tv::cmCancel || CurrentUnit == nullptr) return true;
-  if (data.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos) return true;
+  if (command == tv::cmCancel || CurrentUnit == nullptr || HoldsName()) return true;
   app::MessageBox("Name field cannot be left blank.", std::uint16_t{app::mbError} | app::mbOKButton);
   data.clear();
   Select();
   SelectAll(true);
   return false;
+}
+
+bool TUnitNameLine::HoldsName() const {
+  return data.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos;
 }
 
 }  // namespace editor

@@ -12,6 +12,8 @@ class TUnitNameLine : public tv::TInputLine {
 
   void HandleEvent(tv::TEvent& event) override;
   bool Valid(std::uint16_t command) override;
+  // True when the text holds a character other than a blank or a NUL.
+  bool HoldsName() const;
 };
 
 }  // namespace editor

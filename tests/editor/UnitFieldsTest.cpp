@@ -275,3 +275,53 @@ TEST_F(EditorTest, EmptyFirstRosterShowsAndChangesNothing) {
 
 }  // namespace
 }  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// Leaving a unit while one of its fields refuses shows the field's message
+// and keeps the record's value: a blank name is not written into the record
+// (it would empty the slot and drop the unit), a morale out of range is not
+// stored cut to a byte. The refused edit still counts as a change.
+TEST_F(EditorTest, LeavingAUnitWithARefusedFieldKeepsTheRecord) {
+  struct Case {
+    const char* name;
+    bool blankName;          // else morale 200
+    std::vector<std::uint16_t> leave;
+    std::vector<int> click;  // screen cell to click after the keys, if any
+  } const cases[] = {
+      {"blank name, side switch", true, {screen::kbAltS, kbRight}, {}},
+      {"blank name, scroll bar", true, {}, {31, 23}},
+      {"blank name, Reserve", true, {screen::kbAltA, screen::kbUp}, {}},  // from Deployed
+      {"morale 200, side switch", false, {screen::kbAltS, kbRight}, {}},
+      {"morale 200, scroll bar", false, {}, {31, 23}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    app::GameModified = false;
+    if (c.blankName)
+      ui().Key(screen::kbAltN).Key(screen::kbCtrlY);
+    else
+      ui().Key(screen::kbAltL).Type("200");
+    for (std::uint16_t key : c.leave) ui().Key(key);
+    if (!c.click.empty()) ui().Click(c.click[0], c.click[1]);
+    ui().Then([&] {
+      const std::vector<std::string> message =
+          c.blankName ? std::vector<std::string>{"Name field cannot be left blank."}
+                      : std::vector<std::string>{"\"Morale\"", "Value not within range 0 to 100."};
+      EXPECT_EQ(BoxText(ui()), message);
+    });
+    ui().Key(kbEnter).Run();
+    EXPECT_EQ(gamedata::UnitNameOf(Record(0)), "Knights");
+    EXPECT_EQ(gamedata::SavedGame.Rosters[0][0], "Knights");
+    if (!c.blankName) {
+      EXPECT_EQ(Record(0).Morale, 80);
+    }
+    EXPECT_TRUE(app::GameModified);
+    Close();
+  }
+}
+
+}  // namespace
+}  // namespace editortest
