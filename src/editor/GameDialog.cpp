@@ -102,7 +102,8 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   MovedBox = new TMovedCheckBox(TRect(43, 14, 48, 15), {" "});
   Insert(MovedBox);
   Insert(new tv::TLabel(TRect(36, 14, 42, 15), "~M~oved", MovedBox));
-  KillsText = new tv::TStaticText(TRect(53, 14, 63, 15), "000 kills");
+  // Eleven columns, so that a five-digit count shows whole ("12345 kills").
+  KillsText = new tv::TStaticText(TRect(53, 14, 64, 15), "000 kills");
   Insert(KillsText);
   CategoryText = new tv::TStaticText(TRect(66, 14, 77, 15), "Volunteer");
   Insert(CategoryText);

@@ -31,7 +31,7 @@ void TUnitListBox::Draw() {
       const auto& unit = gamedata::RosterUnit(gamedata::SavedGame, CurrentSide, static_cast<std::size_t>(item));
       if (unit.Status == gamedata::kStatusDead) entry = kDivider;
     }
-    if (item < count && item == focused) {
+    if (item == focused) {
       entry = hasFocus ? kFocused : kSelected;
       if (hasFocus) SetCursor(1, r);
     }

@@ -58,6 +58,7 @@ TEST_F(EditorTest, FieldsShowEachUnit) {
       EXPECT_EQ(editor::CurrentUnit, &Record(c.record));
       EXPECT_EQ(d.UnitNameLine->data, c.name);
       EXPECT_EQ(d.KillsText->GetText(), c.kills);
+      EXPECT_EQ(ui().Row(14).substr(52, 11), (c.kills + std::string(11, ' ')).substr(0, 11)) << "shown whole";
       EXPECT_EQ(d.CategoryText->GetText(), c.category);
       EXPECT_EQ(tv::TView::CommandEnabled(app::cmMagicItems), c.itemButton);
       EXPECT_EQ(d.ItemButton->GetState(tv::sfDisabled), !c.itemButton);
