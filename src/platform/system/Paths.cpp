@@ -152,6 +152,10 @@ int ChangeDir(std::string_view path) {
 
 bool IsRoot(std::string_view dir) { return !dir.empty() && dir.find_first_not_of('/') == std::string_view::npos; }
 
+std::string_view RootPrefix(std::string_view path) {
+  return !path.empty() && path.front() == kDirSeparator ? std::string_view("/") : std::string_view();
+}
+
 bool EndsWithSeparator(std::string_view path) { return !path.empty() && path.back() == kDirSeparator; }
 
 std::string WithSeparator(std::string_view dir) {

@@ -36,6 +36,9 @@ int ChangeDir(std::string_view path);
 
 // True for "/" (the host's only root).
 bool IsRoot(std::string_view dir);
+// The root that an absolute path starts from ("/"), or "" for a relative
+// path: the host's reading of a drive root such as "C:\".
+std::string_view RootPrefix(std::string_view path);
 bool EndsWithSeparator(std::string_view path);
 // dir with a separator appended unless it ends with one ("" gives "/").
 std::string WithSeparator(std::string_view dir);

@@ -105,6 +105,11 @@ TEST(Paths, SeparatorsAndRoot) {
   EXPECT_TRUE(IsRoot("/"));
   EXPECT_FALSE(IsRoot("/tmp"));
   EXPECT_FALSE(IsRoot(""));
+  EXPECT_FALSE(IsRoot("/ab"));  // three characters, but no root on this host
+  EXPECT_EQ(RootPrefix("/home/u"), "/");
+  EXPECT_EQ(RootPrefix("/"), "/");
+  EXPECT_EQ(RootPrefix("C:GAME1.SAV"), "");  // no drives: a relative name
+  EXPECT_EQ(RootPrefix(""), "");
   EXPECT_EQ(WithSeparator("/tmp"), "/tmp/");
   EXPECT_EQ(WithSeparator("/tmp/"), "/tmp/");
   EXPECT_EQ(WithSeparator(""), "/");
