@@ -125,7 +125,8 @@ TEST_F(InputTest, QuitEndsTheApplication) {
 // the application, without waiting for further input.
 TEST_F(InputTest, QuitEndsEveryModalLoop) {
   ui.Driver().Push({screen::InputKind::Quit});
-  EXPECT_EQ(ui.Exec(new tv::TDialog({10, 5, 30, 10}, "Modal")), tv::cmCancel);
+  tv::TDialog modal({10, 5, 30, 10}, "Modal");
+  EXPECT_EQ(ui.Exec(&modal), tv::cmCancel);
   EXPECT_TRUE(tv::TProgram::QuitRequested());
   ui.RunApp();
   EXPECT_NE(app.endState, 0);
