@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/EditorApp.h"
 #include "fixtures/Builder.h"
 #include "gamedata/EquipmentTable.h"
@@ -43,7 +43,7 @@ void StartUpToFirstFrame(benchmark::State& state) {
   Installation inst;
   for (auto _ : state) {
     screen::MemoryDriver driver(80, 25);
-    app::ResetAppState();
+    common::ResetAppState();
     gamedata::ResetEquipmentTable();
     app::TEditorApp application(driver, inst.Program(), "");
     application.Redraw();

@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "fixtures/Builder.h"
@@ -36,9 +36,9 @@ struct OpenEditor {
     for (int r = 0; r < 200; ++r)
       spec.units.push_back({.record = r, .name = "Unit " + std::to_string(r),
                             .typeIndex = static_cast<std::uint16_t>(r * 5), .morale = 80});
-    app::GameFileName = dir + "/GAME1.SAV";
-    fixtures::WriteFileBytes(app::GameFileName, fixtures::BuildGame(spec).bytes);
-    if (gamedata::ReadGame(app::GameFileName, gamedata::SavedGame).Status != gamedata::LoadStatus::Ok) std::abort();
+    common::GameFileName = dir + "/GAME1.SAV";
+    fixtures::WriteFileBytes(common::GameFileName, fixtures::BuildGame(spec).bytes);
+    if (gamedata::ReadGame(common::GameFileName, gamedata::SavedGame).Status != gamedata::LoadStatus::Ok) std::abort();
     std::filesystem::remove_all(dir);
     app.Init();
     editor::OpenGameDialog();

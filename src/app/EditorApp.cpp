@@ -1,13 +1,13 @@
 #include "app/EditorApp.h"
 
 #include "app/About.h"
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/CommandLine.h"
-#include "app/Commands.h"
+#include "common/Commands.h"
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 #include "app/SaveCommands.h"
 #include "editor/UnitFields.h"
 #include "platform/screen/KeyCodes.h"
@@ -18,11 +18,11 @@ namespace app {
 
 TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programDir, std::string_view argument)
     : tv::TApplication(screenDriver) {
-  ResetAppState();
+  common::ResetAppState();
   // Before the menu bar exists, so it is never drawn with these enabled.
-  DisableGameCommands();
-  DisableCommand(cmAssignType);
-  ConfigFileName = sys::ConfigFilePath(programDir);
+  common::DisableGameCommands();
+  DisableCommand(common::cmAssignType);
+  common::ConfigFileName = sys::ConfigFilePath(programDir);
   Init();
   if (!EnsureEquipmentPath()) {
     startupCancelled_ = true;
@@ -38,11 +38,11 @@ void TEditorApp::OpenArgumentGame(std::string_view argument) {
   if (argument.empty()) return;
   const std::optional<std::string> name = GameNameForArgument(argument);
   if (!name) {
-    MessageBox(kUsageText, mbError | mbOKButton);
+    common::MessageBox(kUsageText, common::mbError | common::mbOKButton);
     return;
   }
-  GameFileName = *name;
-  if (CheckGameFile(GameFileName)) LoadGame(GameFileName);
+  common::GameFileName = *name;
+  if (CheckGameFile(common::GameFileName)) LoadGame(common::GameFileName);
 }
 
 tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
@@ -50,18 +50,18 @@ tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
   r.b.y = r.a.y + 1;
   return new tv::TMenuBar(r, tv::TMenu{
       tv::NewSubMenu(" ~F~ile ", 0, {
-          tv::NewItem("~O~pen...", "Ctrl-O", kbCtrlO, cmOpenGame),
-          tv::NewItem("~S~ave...", "Ctrl-S", kbCtrlS, cmSaveGame),
-          tv::NewItem("Sa~v~e as...", "", kbNoKey, cmSaveGameAs),
+          tv::NewItem("~O~pen...", "Ctrl-O", kbCtrlO, common::cmOpenGame),
+          tv::NewItem("~S~ave...", "Ctrl-S", kbCtrlS, common::cmSaveGame),
+          tv::NewItem("Sa~v~e as...", "", kbNoKey, common::cmSaveGameAs),
           tv::NewLine(),
-          tv::NewItem("~C~hange directory...", "", kbNoKey, cmChangeDirectory),
-          tv::NewItem("~P~rint game...", "Ctrl-P", kbCtrlP, cmPrintGame),
-          tv::NewItem("~B~rowse unit types...", "Ctrl-B", kbCtrlB, cmBrowseTypes),
+          tv::NewItem("~C~hange directory...", "", kbNoKey, common::cmChangeDirectory),
+          tv::NewItem("~P~rint game...", "Ctrl-P", kbCtrlP, common::cmPrintGame),
+          tv::NewItem("~B~rowse unit types...", "Ctrl-B", kbCtrlB, common::cmBrowseTypes),
           tv::NewLine(),
-          tv::NewItem("E~x~it", "Alt-X", kbAltX, cmExit),
+          tv::NewItem("E~x~it", "Alt-X", kbAltX, common::cmExit),
       }),
       tv::NewSubMenu(" ~H~elp ", 0, {
-          tv::NewItem("~A~bout Varnok...", "", kbNoKey, cmAbout),
+          tv::NewItem("~A~bout Varnok...", "", kbNoKey, common::cmAbout),
       }),
   });
 }
@@ -72,26 +72,26 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
   tv::TApplication::HandleEvent(event);
   if (event.what != tv::evCommand) return;
   switch (event.message.command) {
-    case cmAbout:
+    case common::cmAbout:
       ShowAbout();
       break;
-    case cmExit:
+    case common::cmExit:
       Exit();
       break;
-    case cmSaveGame:
-      if (GameDialog != nullptr && GameDialog->Valid(tv::cmOK)) SaveGame();
+    case common::cmSaveGame:
+      if (common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK)) SaveGame();
       break;
     // Served by the features that the file dialogs, the editor, the browser
     // and the reports bring; until they are connected these do nothing.
-    case cmOpenGame:
-    case cmSaveGameAs:
-    case cmChangeDirectory:
-    case cmPrintGame:
-    case cmBrowseTypes:
-    case cmChooseType:
-    case cmMagicItems:
-    case cmCharacters:
-    case cmResearch:
+    case common::cmOpenGame:
+    case common::cmSaveGameAs:
+    case common::cmChangeDirectory:
+    case common::cmPrintGame:
+    case common::cmBrowseTypes:
+    case common::cmChooseType:
+    case common::cmMagicItems:
+    case common::cmCharacters:
+    case common::cmResearch:
       break;
     default:
       return;
@@ -100,7 +100,7 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
 }
 
 void TEditorApp::Exit() {
-  if (GameDialog != nullptr) editor::CommitEditorFields();
+  if (common::GameDialog != nullptr) editor::CommitEditorFields();
   if (!GameIsModified() || AskSaveChanges()) EndModal(tv::cmCancel);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/ConfigFile.h"
 #include "app/EquipmentLocation.h"
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 #include "platform/system/Paths.h"
 
 namespace app {
@@ -16,10 +16,10 @@ TEquipPathLine::TEquipPathLine(const tv::TRect& bounds)
 bool TEquipPathLine::Valid(std::uint16_t command) {
   // Only closing with OK checks the path: not Cancel, nor the insertion test.
   if (command == tv::cmCancel || command == tv::cmValid) return true;
-  EquipmentPath = EquipmentPathIn(data);
-  if (OpensForReading(EquipmentPath)) return true;
-  MessageBox("Cannot open " + EquipmentPath + ".", mbError | mbOKButton);
-  EquipmentPath.clear();
+  common::EquipmentPath = EquipmentPathIn(data);
+  if (OpensForReading(common::EquipmentPath)) return true;
+  common::MessageBox("Cannot open " + common::EquipmentPath + ".", common::mbError | common::mbOKButton);
+  common::EquipmentPath.clear();
   return false;
 }
 

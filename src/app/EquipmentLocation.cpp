@@ -1,6 +1,6 @@
 #include "app/EquipmentLocation.h"
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "app/ConfigFile.h"
 #include "app/EquipPathLine.h"
 #include "gamedata/EquipmentTable.h"
@@ -33,9 +33,9 @@ std::string EquipmentPathIn(std::string_view directory) {
 }
 
 bool EnsureEquipmentPath() {
-  if (!OpensForReading(ConfigFileName)) return LocateEquipmentTable();
-  EquipmentPath = ReadConfigLine();
-  if (!OpensForReading(EquipmentPath)) return LocateEquipmentTable();
+  if (!OpensForReading(common::ConfigFileName)) return LocateEquipmentTable();
+  common::EquipmentPath = ReadConfigLine();
+  if (!OpensForReading(common::EquipmentPath)) return LocateEquipmentTable();
   return true;
 }
 
@@ -47,19 +47,19 @@ bool LocateEquipmentTable() {
   dialog->Insert(new tv::TLabel(tv::TRect(3, 2, 51, 3), "~E~nter the path where MAGEQUIP.DAT can be found.", line));
   dialog->Insert(new tv::TButton(tv::TRect(13, 6, 23, 8), "Cancel", tv::cmCancel, tv::bfNormal));
   dialog->Insert(new tv::TButton(tv::TRect(29, 6, 39, 8), "~O~K", tv::cmOK, tv::bfDefault));
-  EquipmentPath = InitialDirectoryText();
-  line->SetText(EquipmentPath);
+  common::EquipmentPath = InitialDirectoryText();
+  line->SetText(common::EquipmentPath);
   line->Select();
   const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
   delete dialog;
   if (result != tv::cmOK) return false;
-  WriteConfigLine(EquipmentPath);
+  WriteConfigLine(common::EquipmentPath);
   return true;
 }
 
 void LoadEquipmentTable() {
-  const int error = gamedata::ReadEquipmentTable(EquipmentPath, gamedata::EquipmentTable);
-  if (error != 0) sys::FatalIoError(error, EquipmentPath);
+  const int error = gamedata::ReadEquipmentTable(common::EquipmentPath, gamedata::EquipmentTable);
+  if (error != 0) sys::FatalIoError(error, common::EquipmentPath);
 }
 
 }  // namespace app

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/MessageBox.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
+#include "common/MessageBox.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/Paths.h"
 
@@ -15,11 +15,11 @@ bool CheckGameFile(std::string_view name) {
   const std::string path = sys::FExpand(name.substr(0, sys::kMaxPath));
   std::uint8_t attr = 0;
   if (sys::GetFileAttr(path, &attr) != 0) {
-    MessageBox("Cannot open " + path + ".", mbError | mbOKButton);
+    common::MessageBox("Cannot open " + path + ".", common::mbError | common::mbOKButton);
     return false;
   }
-  EnableGameCommands();
-  GameFileName = path;
+  common::EnableGameCommands();
+  common::GameFileName = path;
   return true;
 }
 

@@ -1,13 +1,11 @@
 #include "app/LoadGame.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
-#include "app/MessageBox.h"
-#include "editor/EditorState.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
+#include "common/MessageBox.h"
 #include "editor/GameDialog.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/SavedGame.h"
-#include "platform/views/Group.h"
 
 namespace app {
 
@@ -24,25 +22,17 @@ void LoadGame(const std::string& fileName) {
       CloseGameWithError("Error reading file.");
       return;
   }
-  GameModified = false;
+  common::GameModified = false;
   editor::OpenGameDialog();
 }
 
 void CloseGameWithError(const std::string& message) {
-  MessageBox(message, mbError | mbOKButton);
-  DisableGameCommands();
-  tv::TView::DisableCommand(cmAssignType);
-  GameFileName = kNoFileOpen;
-  if (GameDialog != nullptr) {
-    if (GameDialog->owner != nullptr) {
-      GameDialog->owner->Delete(GameDialog);
-    } else {
-      delete GameDialog;
-    }
-    GameDialog = nullptr;
-    editor::ResetEditorState();  // its unit list went with the dialog
-  }
-  GameModified = false;
+  common::MessageBox(message, common::mbError | common::mbOKButton);
+  common::DisableGameCommands();
+  tv::TView::DisableCommand(common::cmAssignType);
+  common::GameFileName = common::kNoFileOpen;
+  editor::CloseGameDialog();
+  common::GameModified = false;
 }
 
 }  // namespace app

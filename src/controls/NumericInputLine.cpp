@@ -1,6 +1,6 @@
 #include "controls/NumericInputLine.h"
 
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 #include "controls/NumberText.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/Group.h"
@@ -27,8 +27,8 @@ void TNumericInputLine::HandleEvent(tv::TEvent& event) {
   }
   tv::TInputLine::HandleEvent(event);
   if (rightClick) {
-    app::MessageBox("Enter " + MinText() + " - " + MaxText() + ".",
-                    std::uint16_t{app::mbInformation} | app::mbOKButton);
+    common::MessageBox("Enter " + MinText() + " - " + MaxText() + ".",
+                    std::uint16_t{common::mbInformation} | common::mbOKButton);
   }
 }
 
@@ -87,8 +87,8 @@ std::string TNumericInputLine::LinkedLabelText() const {
 
 void TNumericInputLine::ShowRangeMessage(const std::string& minText, const std::string& maxText,
                                          const char* ending) const {
-  app::MessageBox(LinkedLabelText() + "\r\nValue not within range " + minText + " to " + maxText + ending,
-                  std::uint16_t{app::mbError} | app::mbOKButton);
+  common::MessageBox(LinkedLabelText() + "\r\nValue not within range " + minText + " to " + maxText + ending,
+                  std::uint16_t{common::mbError} | common::mbOKButton);
 }
 
 }  // namespace controls

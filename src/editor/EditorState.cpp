@@ -1,6 +1,6 @@
 #include "editor/EditorState.h"
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "editor/GameDialog.h"
 
 namespace editor {
@@ -9,7 +9,7 @@ gamedata::TUnitRecord* CurrentUnit = nullptr;
 int CurrentSide = kPlayer1;
 TUnitListBox* UnitList = nullptr;
 
-TGameDialog* Editor() { return dynamic_cast<TGameDialog*>(app::GameDialog); }
+TGameDialog* Editor() { return dynamic_cast<TGameDialog*>(common::GameDialog); }
 
 void ResetEditorState() {
   CurrentUnit = nullptr;

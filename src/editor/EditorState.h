@@ -20,7 +20,7 @@ extern int CurrentSide;
 // The editor dialog's unit list; nullptr while no editor exists.
 extern TUnitListBox* UnitList;
 
-// The open game's editor dialog (app::GameDialog as its class), or nullptr.
+// The open game's editor dialog (common::GameDialog as its class), or nullptr.
 TGameDialog* Editor();
 
 void ResetEditorState();

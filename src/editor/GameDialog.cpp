@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Commands.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
 #include "editor/EditorState.h"
@@ -48,7 +48,7 @@ void TGameDialog::InsertGameControls() {
   const auto& game = gamedata::SavedGame;
   FileNameText = new tv::TStaticText(TRect(3, 1, 15, 2), "xxxxxxxx.xxx");
   Insert(FileNameText);
-  ShowFileName(app::GameFileName, *this);
+  ShowFileName(common::GameFileName, *this);
   Insert(new tv::TStaticText(TRect(18, 1, 79, 2), game.IsCampaign ? "Campaign" : "Scenario/Arena"));
   TitleLine = new tv::TInputLine(TRect(3, 3, 33, 4), static_cast<int>(gamedata::kMaxNameLength));
   Insert(TitleLine);
@@ -75,8 +75,8 @@ void TGameDialog::InsertGameControls() {
     Insert(LevelDifficulty);
     Insert(new tv::TLabel(TRect(35, 3, 41, 4), "Le~v~el", LevelDifficulty));
   }
-  Insert(new tv::TButton(TRect(48, 5, 62, 7), "~R~esearch", app::cmResearch, tv::bfNormal));
-  Insert(new tv::TButton(TRect(64, 5, 78, 7), "Charact~e~rs", app::cmCharacters, tv::bfNormal));
+  Insert(new tv::TButton(TRect(48, 5, 62, 7), "~R~esearch", common::cmResearch, tv::bfNormal));
+  Insert(new tv::TButton(TRect(64, 5, 78, 7), "Charact~e~rs", common::cmCharacters, tv::bfNormal));
 }
 
 void TGameDialog::InsertUnitControls(int screenHeight) {
@@ -94,10 +94,10 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   Insert(new tv::TLabel(TRect(35, 8, 40, 9), "~N~ame", UnitNameLine));
   TypeText = new tv::TStaticText(TRect(46, 10, 79, 11), "* Black Ice Throwers      ");
   Insert(TypeText);
-  Insert(new tv::TButton(TRect(34, 10, 44, 12), "T~y~pe", app::cmChooseType, tv::bfNormal));
+  Insert(new tv::TButton(TRect(34, 10, 44, 12), "T~y~pe", common::cmChooseType, tv::bfNormal));
   ItemText = new tv::TStaticText(TRect(46, 12, 79, 13), "Staff of Potency");
   Insert(ItemText);
-  ItemButton = new tv::TButton(TRect(34, 12, 44, 14), "~I~tem", app::cmMagicItems, tv::bfNormal);
+  ItemButton = new tv::TButton(TRect(34, 12, 44, 14), "~I~tem", common::cmMagicItems, tv::bfNormal);
   Insert(ItemButton);
   MovedBox = new TMovedCheckBox(TRect(43, 14, 48, 15), {" "});
   Insert(MovedBox);
@@ -158,16 +158,12 @@ void OpenGameDialog() {
   tv::TProgram* application = tv::TProgram::application;
   const int height = application->GetExtent().b.y;
   if (game.IsCampaign)
-    tv::TView::EnableCommand(app::cmResearch);
+    tv::TView::EnableCommand(common::cmResearch);
   else
-    tv::TView::DisableCommand(app::cmResearch);
-  if (app::GameDialog != nullptr) {
-    if (app::GameDialog->owner != nullptr) app::GameDialog->owner->Remove(app::GameDialog);
-    delete app::GameDialog;
-    app::GameDialog = nullptr;
-  }
+    tv::TView::DisableCommand(common::cmResearch);
+  CloseGameDialog();
   auto* dialog = new TGameDialog(height);
-  app::GameDialog = dialog;
+  common::GameDialog = dialog;
   dialog->TitleLine->SetText(game.GameTitle.substr(0, gamedata::kMaxNameLength));
   dialog->TurnLine->SetValue(game.TurnLimit > 0 ? game.CurrentTurn : std::uint16_t{0});
   dialog->GoldLine1->SetValue(game.GoldP1);
@@ -179,7 +175,28 @@ void OpenGameDialog() {
   UnitList->ShowRoster(kPlayer1);
   UnitList->Select();
   tv::TProgram::deskTop->Insert(dialog);
-  tv::TView::EnableCommand(app::cmAssignType);
+  tv::TView::EnableCommand(common::cmAssignType);
+}
+
+void CloseGameDialog() {
+  if (common::GameDialog == nullptr) return;
+  if (common::GameDialog->owner != nullptr) common::GameDialog->owner->Remove(common::GameDialog);
+  delete common::GameDialog;
+  common::GameDialog = nullptr;
+  ResetEditorState();  // its unit list went with the dialog
+}
+
+gamedata::GameWideValues EditorGameValues() {
+  gamedata::GameWideValues values;
+  const TGameDialog* dialog = Editor();
+  if (dialog == nullptr) return values;
+  values.Title = dialog->TitleLine->data;
+  values.Turn = dialog->TurnLine->Value();
+  values.GoldP1 = dialog->GoldLine1->Value();
+  values.GoldP2 = dialog->GoldLine2->Value();
+  if (dialog->LevelDifficulty != nullptr) values.DifficultyLevel = dialog->LevelDifficulty->value;
+  if (dialog->GoldDifficulty != nullptr) values.DifficultyGold = dialog->GoldDifficulty->value;
+  return values;
 }
 
 void ShowFileName(const std::string& fileName, TGameDialog& dialog) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/WriteGame.h"
 #include "platform/views/Dialog.h"
 
 namespace tv {
@@ -68,6 +69,14 @@ class TGameDialog : public tv::TDialog {
 // Builds the editor for the game just read into the saved game, replacing
 // any editor before it, and puts it on the desktop with the roster focused.
 void OpenGameDialog();
+
+// Removes the open game's editor from the desktop and deletes it; the one
+// place that does. Nothing happens while no game is open.
+void CloseGameDialog();
+
+// The game-wide values the editor's controls hold: what a save writes and
+// the change test compares. Default values while no game is open.
+gamedata::GameWideValues EditorGameValues();
 
 // Shows the name and extension of fileName in the editor's file-name text.
 void ShowFileName(const std::string& fileName, TGameDialog& dialog);

@@ -1,6 +1,6 @@
 #include "editor/SideButtons.h"
 
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 #include "editor/EditorState.h"
 #include "editor/UnitListBox.h"
 #include "gamedata/SavedGame.h"
@@ -14,7 +14,7 @@ void TSideButtons::Changed(int item) {
     side = kPlayer1;
   } else if (item == 1 && CurrentSide == kPlayer1) {
     if (game.Rosters[kPlayer2].empty()) {
-      app::MessageBox("Evil units not assigned yet.", std::uint16_t{app::mbError} | app::mbOKButton);
+      common::MessageBox("Evil units not assigned yet.", std::uint16_t{common::mbError} | common::mbOKButton);
       Press(0);
       return;
     }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AppState.h"
-#include "app/Commands.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
 #include "controls/WordInputLine.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
@@ -43,7 +43,7 @@ const char* CategoryName(gamedata::TUnitCategory category) {
 // changed.
 std::uint16_t Checked(controls::TWordInputLine* line, std::uint16_t recorded) {
   if (line->ValueInRange()) return line->Value();
-  app::GameModified = true;
+  common::GameModified = true;
   return recorded;
 }
 
@@ -81,7 +81,7 @@ void CommitEditorFields() {
     gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
   } else {
     RestoreRosterName(unit);
-    app::GameModified = true;
+    common::GameModified = true;
   }
   unit.Row = Checked(dialog->RowLine, unit.Row);
   unit.Column = Checked(dialog->ColumnLine, unit.Column);
@@ -98,7 +98,7 @@ void ShowUnitFields() {
   if (dialog == nullptr || UnitList == nullptr) return;
   dialog->ShowUnitControls(CurrentUnit != nullptr);
   if (CurrentUnit == nullptr) {
-    tv::TView::DisableCommands({app::cmMagicItems, app::cmChooseType});
+    tv::TView::DisableCommands({common::cmMagicItems, common::cmChooseType});
     return;
   }
   const gamedata::TUnitRecord& unit = *CurrentUnit;
@@ -110,11 +110,11 @@ void ShowUnitFields() {
   SetStaticText(dialog->CategoryText, CategoryName(category));
   SetStaticText(dialog->TypeText, gamedata::TypeText(unit.TypeIndex));
   const gamedata::TEquipRecord* type = gamedata::TypeRecord(unit.TypeIndex);
-  tv::TView::EnableCommand(app::cmChooseType);
+  tv::TView::EnableCommand(common::cmChooseType);
   if (category == gamedata::TUnitCategory::Volunteer || (type != nullptr && type->UnitClass == kSiegeClass))
-    tv::TView::DisableCommand(app::cmMagicItems);
+    tv::TView::DisableCommand(common::cmMagicItems);
   else
-    tv::TView::EnableCommand(app::cmMagicItems);
+    tv::TView::EnableCommand(common::cmMagicItems);
   const std::uint16_t moved = gamedata::IsMoved(unit) ? 1 : 0;
   dialog->MovedBox->SetData(&moved);
   dialog->RowLine->SetValue(unit.Row);

@@ -1,7 +1,7 @@
 #include "editor/UnitListBox.h"
 
-#include "app/AppState.h"
-#include "app/Commands.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
 #include "editor/EditorState.h"
 #include "editor/UnitFields.h"
 #include "gamedata/SavedGame.h"
@@ -44,14 +44,14 @@ void TUnitListBox::Draw() {
 
 void TUnitListBox::HandleEvent(tv::TEvent& event) {
   if (event.what == tv::evMouseDown || event.what == tv::evKeyDown) {
-    if (app::GameDialog != nullptr && !app::GameDialog->Valid(tv::cmOK)) {
+    if (common::GameDialog != nullptr && !common::GameDialog->Valid(tv::cmOK)) {
       ClearEvent(event);
       return;
     }
     if (event.what == tv::evMouseDown && event.mouse.doubleClick) {
       tv::TEvent command;
       command.what = tv::evCommand;
-      command.message.command = app::cmChooseType;
+      command.message.command = common::cmChooseType;
       PutEvent(command);
       ClearEvent(event);
       return;

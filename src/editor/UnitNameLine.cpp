@@ -1,6 +1,6 @@
 #include "editor/UnitNameLine.h"
 
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 #include "editor/EditorState.h"
 #include "editor/UnitListBox.h"
 #include "platform/screen/KeyCodes.h"
@@ -32,7 +32,7 @@ void TUnitNameLine::HandleEvent(tv::TEvent& event) {
 bool TUnitNameLine::Valid(std::uint16_t command) {
   // With no unit shown there is no name to keep.
   if (command == tv::cmCancel || CurrentUnit == nullptr || HoldsName()) return true;
-  app::MessageBox("Name field cannot be left blank.", std::uint16_t{app::mbError} | app::mbOKButton);
+  common::MessageBox("Name field cannot be left blank.", std::uint16_t{common::mbError} | common::mbOKButton);
   data.clear();
   Select();
   SelectAll(true);

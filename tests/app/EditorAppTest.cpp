@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Installation.h"
-#include "ScreenText.h"
-#include "app/AppState.h"
-#include "app/Commands.h"
+#include "support/ScreenText.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
 #include "support/UiHarness.h"
@@ -65,12 +65,12 @@ TEST(EditorApp, StartsWithMenuBarEmptyDesktopAndEmptyBottomRow) {
   const char shade = ui.Row(1)[0];
   EXPECT_NE(shade, ' ');
   for (int y = 1; y < 24; ++y) EXPECT_EQ(ui.Row(y), std::string(80, shade)) << y;
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmSaveGame));
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmSaveGameAs));
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmPrintGame));
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmAssignType));
-  EXPECT_EQ(app::GameFileName, "");
-  EXPECT_EQ(app::GameDialog, nullptr);
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmSaveGame));
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmSaveGameAs));
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmPrintGame));
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmAssignType));
+  EXPECT_EQ(common::GameFileName, "");
+  EXPECT_EQ(common::GameDialog, nullptr);
 }
 
 TEST(EditorApp, FileMenuGreysTheGameCommandsAndTheirKeysDoNothing) {
@@ -94,10 +94,10 @@ TEST(EditorApp, FileMenuGreysTheGameCommandsAndTheirKeysDoNothing) {
   ui.Keys({screen::kbCtrlS, screen::kbCtrlP, screen::kbCtrlB});
   const std::vector<std::string> before = ui.Screen();
   ui.Run();
-  EXPECT_FALSE(Has(application.commands, app::cmSaveGame));
-  EXPECT_FALSE(Has(application.commands, app::cmPrintGame));
-  EXPECT_TRUE(Has(application.commands, app::cmChangeDirectory));
-  EXPECT_TRUE(Has(application.commands, app::cmBrowseTypes));
+  EXPECT_FALSE(Has(application.commands, common::cmSaveGame));
+  EXPECT_FALSE(Has(application.commands, common::cmPrintGame));
+  EXPECT_TRUE(Has(application.commands, common::cmChangeDirectory));
+  EXPECT_TRUE(Has(application.commands, common::cmBrowseTypes));
   EXPECT_EQ(ui.Screen(), before);
 }
 
@@ -150,9 +150,9 @@ TEST(EditorApp, ArgumentOutsideZeroToNineShowsTheUsageBox) {
     auto& application = ui.Start<app::TEditorApp>(inst.program, arg);
     EXPECT_FALSE(application.StartupCancelled());
     EXPECT_EQ(tv::TProgram::application, &application);
-    EXPECT_EQ(app::GameDialog, nullptr);
-    EXPECT_EQ(app::GameFileName, "");
-    EXPECT_FALSE(tv::TView::CommandEnabled(app::cmSaveGame));
+    EXPECT_EQ(common::GameDialog, nullptr);
+    EXPECT_EQ(common::GameFileName, "");
+    EXPECT_FALSE(tv::TView::CommandEnabled(common::cmSaveGame));
   }
 }
 
@@ -173,12 +173,12 @@ TEST(EditorApp, GameNumberOpensThatGame) {
     }
     test::UiHarness ui;
     ui.Start<app::TEditorApp>(inst.program, c.arg);
-    EXPECT_EQ(app::GameFileName, inst.save + "/" + c.file);
-    EXPECT_NE(app::GameDialog, nullptr);
+    EXPECT_EQ(common::GameFileName, inst.save + "/" + c.file);
+    EXPECT_NE(common::GameDialog, nullptr);
     EXPECT_EQ(gamedata::SavedGame.GameTitle, c.file);
-    EXPECT_FALSE(app::GameModified);
-    EXPECT_TRUE(tv::TView::CommandEnabled(app::cmSaveGame));
-    EXPECT_TRUE(tv::TView::CommandEnabled(app::cmAssignType));
+    EXPECT_FALSE(common::GameModified);
+    EXPECT_TRUE(tv::TView::CommandEnabled(common::cmSaveGame));
+    EXPECT_TRUE(tv::TView::CommandEnabled(common::cmAssignType));
   }
 }
 

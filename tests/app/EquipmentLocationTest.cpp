@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "Installation.h"
-#include "ScreenText.h"
-#include "app/AppState.h"
+#include "support/ScreenText.h"
+#include "common/AppState.h"
 #include "app/ConfigFile.h"
 #include "app/EditorApp.h"
 #include "gamedata/EquipmentTable.h"
@@ -46,7 +46,7 @@ TEST(EquipmentLocation, TypedDirectoryGivesTheTablePathAndWritesOneLine) {
     ui.Type(c.typed(inst)).Key(screen::kbEnter);
     auto& application = ui.Start<app::TEditorApp>(inst.program, "");
     EXPECT_FALSE(application.StartupCancelled());
-    EXPECT_EQ(app::EquipmentPath, inst.TablePath());
+    EXPECT_EQ(common::EquipmentPath, inst.TablePath());
     EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), inst.TablePath() + "\r\n");
     EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
   }
@@ -84,7 +84,7 @@ TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
     ui.Key(screen::kbEnter).Then([&] {
       EXPECT_FALSE(OnScreen(ui, "Cannot open"));
       EXPECT_TRUE(OnScreen(ui, kDialogTitle));
-      EXPECT_EQ(app::EquipmentPath, "");
+      EXPECT_EQ(common::EquipmentPath, "");
       if (!typed.empty()) {
         // The line keeps the text as typed (its end is in view).
         EXPECT_NE(ui.Row(12).find(typed.substr(typed.size() - 15)), std::string::npos) << ui.Row(12);
@@ -136,7 +136,7 @@ TEST(EquipmentLocation, ConfigurationFileDecidesWhetherTheDialogComes) {
     EXPECT_EQ(application.StartupCancelled(), c.dialog);
     EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), bytes);  // never rewritten here
     if (!c.dialog) {
-      EXPECT_EQ(app::EquipmentPath, inst.TablePath());
+      EXPECT_EQ(common::EquipmentPath, inst.TablePath());
     }
   }
 }
@@ -151,7 +151,7 @@ TEST(EquipmentLocation, SecondStartGoesStraightOn) {
   gamedata::ResetEquipmentTable();
   test::UiHarness ui;  // an empty script: any dialog would fail the test
   EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
-  EXPECT_EQ(app::EquipmentPath, inst.TablePath());
+  EXPECT_EQ(common::EquipmentPath, inst.TablePath());
   EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
 }
 
@@ -164,8 +164,8 @@ TEST(EquipmentLocation, UnwritableProgramDirectoryUsesThePerUserPlace) {
   test::UiHarness ui;
   ui.Type(inst.dat).Key(screen::kbEnter);
   EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
-  EXPECT_EQ(app::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
-  EXPECT_EQ(inst.ReadFile(app::ConfigFileName), inst.TablePath() + "\r\n");
+  EXPECT_EQ(common::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
+  EXPECT_EQ(inst.ReadFile(common::ConfigFileName), inst.TablePath() + "\r\n");
   EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
   if (old != nullptr) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
@@ -191,8 +191,8 @@ TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) 
     SCOPED_TRACE(c.what);
     Installation inst;
     inst.Configure();
-    app::ConfigFileName = inst.ConfigPath();
-    app::EquipmentPath = inst.TablePath();
+    common::ConfigFileName = inst.ConfigPath();
+    common::EquipmentPath = inst.TablePath();
     EXPECT_EXIT(
         {
           sys::InjectFault(c.op, 1, c.error);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Installation.h"
-#include "ScreenText.h"
-#include "app/AppState.h"
-#include "app/Commands.h"
+#include "support/ScreenText.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
 #include "app/EditorApp.h"
 #include "app/GameFileCheck.h"
 #include "gamedata/SavedGame.h"
@@ -23,13 +23,13 @@ using apptest::Installation;
 using apptest::OnScreen;
 
 bool GameCommandsEnabled() {
-  return tv::TView::CommandEnabled(app::cmSaveGame) && tv::TView::CommandEnabled(app::cmSaveGameAs) &&
-         tv::TView::CommandEnabled(app::cmPrintGame);
+  return tv::TView::CommandEnabled(common::cmSaveGame) && tv::TView::CommandEnabled(common::cmSaveGameAs) &&
+         tv::TView::CommandEnabled(common::cmPrintGame);
 }
 
 bool GameCommandsDisabled() {
-  return !tv::TView::CommandEnabled(app::cmSaveGame) && !tv::TView::CommandEnabled(app::cmSaveGameAs) &&
-         !tv::TView::CommandEnabled(app::cmPrintGame) && !tv::TView::CommandEnabled(app::cmAssignType);
+  return !tv::TView::CommandEnabled(common::cmSaveGame) && !tv::TView::CommandEnabled(common::cmSaveGameAs) &&
+         !tv::TView::CommandEnabled(common::cmPrintGame) && !tv::TView::CommandEnabled(common::cmAssignType);
 }
 
 // The program started on an installation with GAME1.SAV open.
@@ -42,7 +42,7 @@ struct Session {
     spec.title = "First game";
     inst.WriteGame("GAME1.SAV", spec);
     ui.Start<app::TEditorApp>(inst.program, "1");
-    EXPECT_NE(app::GameDialog, nullptr);
+    EXPECT_NE(common::GameDialog, nullptr);
   }
   // Opens name the way start-up and Open do; a box that comes is checked
   // to show message and closed with Enter.
@@ -52,12 +52,12 @@ struct Session {
       EXPECT_EQ(apptest::MessageText(ui), message);
     });
     ui.Key(screen::kbEnter);
-    if (app::CheckGameFile(name)) app::LoadGame(app::GameFileName);
+    if (app::CheckGameFile(name)) app::LoadGame(common::GameFileName);
   }
   void ExpectNoGameOpen() {
-    EXPECT_EQ(app::GameDialog, nullptr);
-    EXPECT_EQ(app::GameFileName, "No file open");
-    EXPECT_FALSE(app::GameModified);
+    EXPECT_EQ(common::GameDialog, nullptr);
+    EXPECT_EQ(common::GameFileName, "No file open");
+    EXPECT_FALSE(common::GameModified);
     EXPECT_TRUE(GameCommandsDisabled());
     EXPECT_FALSE(OnScreen(ui, "First game"));
   }
@@ -114,8 +114,8 @@ TEST(LoadGame, FailingInputOutputAtAnyStepLeavesNoGameOpen) {
     s.inst.WriteGame("GAME2.SAV", fixtures::GameSpec{});
     sys::ClearFaults();
     ASSERT_TRUE(app::CheckGameFile("GAME2.SAV"));
-    app::LoadGame(app::GameFileName);
-    ASSERT_NE(app::GameDialog, nullptr);
+    app::LoadGame(common::GameFileName);
+    ASSERT_NE(common::GameDialog, nullptr);
     for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Seek, sys::FaultOp::Close})
       calls[static_cast<int>(op)] = sys::FaultCalls(op);
   }
@@ -142,13 +142,13 @@ TEST(LoadGame, MissingFileChangesNothing) {
                                MissingCase{"../SAVE/./GAME4.SAV", "/SAVE/GAME4.SAV."}}) {
     SCOPED_TRACE(c.typed);
     Session s;
-    const std::string open = app::GameFileName;
-    tv::TView* dialog = app::GameDialog;
+    const std::string open = common::GameFileName;
+    tv::TView* dialog = common::GameDialog;
     s.Open(c.typed, "Cannot open " + s.inst.save + "/GAME4.SAV.");
-    EXPECT_EQ(app::GameFileName, open);
-    EXPECT_EQ(app::GameDialog, dialog);
+    EXPECT_EQ(common::GameFileName, open);
+    EXPECT_EQ(common::GameDialog, dialog);
     EXPECT_TRUE(GameCommandsEnabled());
-    EXPECT_TRUE(tv::TView::CommandEnabled(app::cmAssignType));
+    EXPECT_TRUE(tv::TView::CommandEnabled(common::cmAssignType));
   }
 }
 
@@ -158,10 +158,10 @@ TEST(LoadGame, NameMatchesTheFileOnDiskWithoutRegardToCase) {
   spec.title = "Lower case";
   s.inst.WriteGame("game7.sav", spec);
   ASSERT_TRUE(app::CheckGameFile("GAME7.SAV"));
-  EXPECT_EQ(app::GameFileName, s.inst.save + "/game7.sav");
-  app::LoadGame(app::GameFileName);
+  EXPECT_EQ(common::GameFileName, s.inst.save + "/game7.sav");
+  app::LoadGame(common::GameFileName);
   EXPECT_EQ(gamedata::SavedGame.GameTitle, "Lower case");
-  EXPECT_NE(app::GameDialog, nullptr);
+  EXPECT_NE(common::GameDialog, nullptr);
 }
 
 TEST(LoadGame, CommandsAreEnabledOnceTheFileIsFoundAndStayAfterAGoodLoad) {
@@ -173,12 +173,12 @@ TEST(LoadGame, CommandsAreEnabledOnceTheFileIsFoundAndStayAfterAGoodLoad) {
   EXPECT_TRUE(GameCommandsDisabled());
   ASSERT_TRUE(app::CheckGameFile("GAME2.SAV"));
   EXPECT_TRUE(GameCommandsEnabled());
-  EXPECT_EQ(app::GameDialog, nullptr);
-  app::GameModified = true;
-  app::LoadGame(app::GameFileName);
+  EXPECT_EQ(common::GameDialog, nullptr);
+  common::GameModified = true;
+  app::LoadGame(common::GameFileName);
   EXPECT_TRUE(GameCommandsEnabled());
-  EXPECT_FALSE(app::GameModified);
-  EXPECT_NE(app::GameDialog, nullptr);
+  EXPECT_FALSE(common::GameModified);
+  EXPECT_NE(common::GameDialog, nullptr);
 }
 
 }  // namespace

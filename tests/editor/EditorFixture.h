@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "fixtures/Builder.h"
@@ -78,7 +78,7 @@ class EditorTest : public testing::Test {
     built_ = fixtures::BuildGame(spec);
     path_ = dir_ + "/GAME1.SAV";
     fixtures::WriteFileBytes(path_, built_.bytes);
-    app::GameFileName = path_;
+    common::GameFileName = path_;
     ASSERT_EQ(gamedata::ReadGame(path_, gamedata::SavedGame).Status, gamedata::LoadStatus::Ok);
     ui_ = std::make_unique<test::UiHarness>(80, height);
     ui_->App();
@@ -90,7 +90,7 @@ class EditorTest : public testing::Test {
   // Ends the screen and with it the editor, as the program's end does.
   void Close() {
     ui_.reset();
-    app::GameDialog = nullptr;
+    common::GameDialog = nullptr;
     editor::ResetEditorState();
   }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "common/Commands.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
 #include "editor/MovedCheckBox.h"
@@ -71,7 +71,7 @@ TEST_F(EditorTest, ScenarioShowsOnlyTheWordDifficulty) {
   EXPECT_EQ(ui().Row(2).find("-2"), std::string::npos);
   EXPECT_EQ(dialog().GoldDifficulty, nullptr);
   EXPECT_EQ(dialog().LevelDifficulty, nullptr);
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmResearch));
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmResearch));
 }
 
 std::vector<tv::TView*> TabCycle(test::UiHarness& ui, editor::TGameDialog& d, int presses) {
@@ -126,8 +126,8 @@ TEST_F(EditorTest, FilledFromTheGame) {
   EXPECT_EQ(editor::CurrentSide, editor::kPlayer1);
   EXPECT_EQ(editor::CurrentUnit, &Record(0));
   EXPECT_EQ(d.current, editor::UnitList);
-  EXPECT_TRUE(tv::TView::CommandEnabled(app::cmResearch));
-  EXPECT_TRUE(tv::TView::CommandEnabled(app::cmAssignType));
+  EXPECT_TRUE(tv::TView::CommandEnabled(common::cmResearch));
+  EXPECT_TRUE(tv::TView::CommandEnabled(common::cmAssignType));
   ui().Run();
   // The stored values are the selected radio buttons: gold 3 is "1", level 2 is "0".
   EXPECT_NE(ui().Row(2).find("(\x07) 1"), std::string::npos) << ui().Row(2);

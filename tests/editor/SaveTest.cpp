@@ -48,7 +48,7 @@ TEST_F(SaveTest, SaveAsksAndWritesOnlyTheEditedValues) {
       ASSERT_EQ(written[i], built_.bytes[i]) << "unit table byte " << i;
     }
   EXPECT_EQ(written[MoraleByte(0)], 33);
-  EXPECT_FALSE(app::GameModified);
+  EXPECT_FALSE(common::GameModified);
   EXPECT_FALSE(app::GameIsModified());
 }
 
@@ -73,7 +73,7 @@ TEST_F(SaveTest, ChangeTestComparesControlsAndUnits) {
     Open();
     c.change(dialog());
     EXPECT_EQ(app::GameIsModified(), c.modified);
-    EXPECT_EQ(app::GameModified, c.modified);
+    EXPECT_EQ(common::GameModified, c.modified);
     Close();
   }
 }
@@ -128,16 +128,16 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
   sys::ClearFaults();
   const std::string copy = dir_ + "/COPY.SAV";
   fixtures::WriteFileBytes(copy, built_.bytes);
-  const std::string original = app::GameFileName;
-  app::GameFileName = copy;
+  const std::string original = common::GameFileName;
+  common::GameFileName = copy;
   const gamedata::TSavedGame saved = gamedata::SavedGame;
   ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
   ui().Run();
   const int writes = sys::FaultCalls(sys::FaultOp::Write);
   ASSERT_GT(writes, 5);
   gamedata::SavedGame = saved;
-  app::GameFileName = original;
-  app::GameModified = true;
+  common::GameFileName = original;
+  common::GameModified = true;
 
   struct Step {
     sys::FaultOp op;
@@ -152,7 +152,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
     ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
     ui().Then([&] { EXPECT_EQ(BoxText(ui()), std::vector<std::string>{"Error writing file."}); }).Key(kbEnter);
     ui().Run();
-    EXPECT_TRUE(app::GameModified);
+    EXPECT_TRUE(common::GameModified);
     EXPECT_TRUE(app::GameIsModified());
     EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy,
                           gamedata::kUnitTableSize), 0);

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "common/Commands.h"
 #include "controls/WordInputLine.h"
 #include "editor/MovedCheckBox.h"
 #include "editor/SideButtons.h"
@@ -60,7 +60,7 @@ TEST_F(EditorTest, FieldsShowEachUnit) {
       EXPECT_EQ(d.KillsText->GetText(), c.kills);
       EXPECT_EQ(ui().Row(14).substr(52, 11), (c.kills + std::string(11, ' ')).substr(0, 11)) << "shown whole";
       EXPECT_EQ(d.CategoryText->GetText(), c.category);
-      EXPECT_EQ(tv::TView::CommandEnabled(app::cmMagicItems), c.itemButton);
+      EXPECT_EQ(tv::TView::CommandEnabled(common::cmMagicItems), c.itemButton);
       EXPECT_EQ(d.ItemButton->GetState(tv::sfDisabled), !c.itemButton);
       EXPECT_EQ(d.TypeText->GetText(), c.typeText);
       EXPECT_EQ(d.ItemText->GetText(), c.itemText);
@@ -252,8 +252,8 @@ TEST_F(EditorTest, EmptyFirstRosterShowsAndChangesNothing) {
   EXPECT_EQ(editor::CurrentUnit, nullptr);
   EXPECT_EQ(ui().Row(16).find("Morale"), std::string::npos);
   EXPECT_EQ(ui().Row(8).find("Name"), std::string::npos);
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmMagicItems));
-  EXPECT_FALSE(tv::TView::CommandEnabled(app::cmChooseType));
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmMagicItems));
+  EXPECT_FALSE(tv::TView::CommandEnabled(common::cmChooseType));
   // Nothing refuses validation, nothing reaches a record.
   EXPECT_TRUE(d.Valid(tv::cmOK));
   d.MovedBox->Press(0);
@@ -300,7 +300,7 @@ TEST_F(EditorTest, LeavingAUnitWithARefusedFieldKeepsTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open();
-    app::GameModified = false;
+    common::GameModified = false;
     if (c.blankName)
       ui().Key(screen::kbAltN).Key(screen::kbCtrlY);
     else
@@ -319,7 +319,7 @@ TEST_F(EditorTest, LeavingAUnitWithARefusedFieldKeepsTheRecord) {
     if (!c.blankName) {
       EXPECT_EQ(Record(0).Morale, 80);
     }
-    EXPECT_TRUE(app::GameModified);
+    EXPECT_TRUE(common::GameModified);
     Close();
   }
 }

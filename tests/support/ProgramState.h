@@ -2,7 +2,7 @@
 // Puts every piece of program-wide state back to where start-up begins:
 // the shell's file state, the editor's references, the game image, the
 // equipment table and the fault seam.
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "editor/EditorState.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/SavedGame.h"
@@ -11,7 +11,7 @@
 namespace test {
 
 inline void ResetProgramState() {
-  app::ResetAppState();
+  common::ResetAppState();
   editor::ResetEditorState();
   gamedata::ResetEquipmentTable();
   gamedata::ResetSavedGame();

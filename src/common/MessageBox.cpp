@@ -1,4 +1,4 @@
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "platform/views/Program.h"
 #include "platform/views/StaticText.h"
 
-namespace app {
+namespace common {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std
   return result;
 }
 
-}  // namespace app
+}  // namespace common

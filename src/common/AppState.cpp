@@ -1,6 +1,6 @@
-#include "app/AppState.h"
+#include "common/AppState.h"
 
-namespace app {
+namespace common {
 
 std::string EquipmentPath;
 std::string ConfigFileName;
@@ -16,4 +16,4 @@ void ResetAppState() {
   GameDialog = nullptr;
 }
 
-}  // namespace app
+}  // namespace common

@@ -1,11 +1,11 @@
-#include "app/Commands.h"
+#include "common/Commands.h"
 
 #include "platform/views/View.h"
 
-namespace app {
+namespace common {
 
 void EnableGameCommands() { tv::TView::EnableCommands({cmSaveGame, cmSaveGameAs, cmPrintGame}); }
 
 void DisableGameCommands() { tv::TView::DisableCommands({cmSaveGame, cmSaveGameAs, cmPrintGame}); }
 
-}  // namespace app
+}  // namespace common

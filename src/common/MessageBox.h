@@ -6,7 +6,7 @@
 
 #include "platform/views/Geometry.h"
 
-namespace app {
+namespace common {
 
 // The kind, in the two lowest bits of the options.
 inline constexpr std::uint16_t mbWarning = 0;
@@ -27,4 +27,4 @@ std::uint16_t MessageBox(const std::string& text, std::uint16_t options);
 // The same in the given screen bounds.
 std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options);
 
-}  // namespace app
+}  // namespace common

@@ -8,7 +8,7 @@ namespace tv {
 class TView;
 }
 
-namespace app {
+namespace common {
 
 // Full path of MAGEQUIP.DAT; empty until the equipment table is located.
 extern std::string EquipmentPath;
@@ -27,4 +27,4 @@ inline constexpr const char* kNoFileOpen = "No file open";
 
 void ResetAppState();
 
-}  // namespace app
+}  // namespace common

@@ -3,7 +3,7 @@
 // the shortcut keys and the buttons of its dialogs.
 #include <cstdint>
 
-namespace app {
+namespace common {
 
 enum : std::uint16_t {
   cmOpenGame = 100,
@@ -36,4 +36,4 @@ enum : std::uint16_t {
 void EnableGameCommands();
 void DisableGameCommands();
 
-}  // namespace app
+}  // namespace common

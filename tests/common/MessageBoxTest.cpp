@@ -1,17 +1,17 @@
-#include "app/MessageBox.h"
+#include "common/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ScreenText.h"
+#include "support/ScreenText.h"
 #include "support/UiHarness.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/View.h"
 
 namespace {
 
-using namespace app;
+using namespace common;
 
 struct BoxCase {
   const char* what;
