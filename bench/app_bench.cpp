@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "common/AppState.h"
 #include "app/EditorApp.h"
+#include "common/AppState.h"
 #include "fixtures/Builder.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/screen/MemoryDriver.h"

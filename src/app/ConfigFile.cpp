@@ -7,6 +7,8 @@
 
 namespace app {
 
+std::string ConfigFileName;
+
 bool OpensForReading(const std::string& path) {
   sys::File file;
   if (file.Open(path, sys::OpenMode::ReadOnly) != sys::ioOK) return false;
@@ -18,10 +20,10 @@ std::string ReadConfigLine() {
   sys::File file;
   std::string line(sys::kMaxPath, '\0');
   std::size_t got = 0;
-  int error = file.Open(common::ConfigFileName, sys::OpenMode::ReadOnly);
+  int error = file.Open(ConfigFileName, sys::OpenMode::ReadOnly);
   if (error == sys::ioOK) error = file.Read(line.data(), line.size(), &got);
   if (error == sys::ioOK) error = file.Close();
-  if (error != sys::ioOK) sys::FatalIoError(error, common::ConfigFileName);
+  if (error != sys::ioOK) sys::FatalIoError(error, ConfigFileName);
   line.resize(got);
   const std::size_t end = line.find_first_of("\r\n");
   if (end != std::string::npos) line.resize(end);
@@ -31,10 +33,10 @@ std::string ReadConfigLine() {
 void WriteConfigLine(const std::string& line) {
   sys::File file;
   const std::string text = line + "\r\n";
-  int error = file.Open(common::ConfigFileName, sys::OpenMode::Create);
+  int error = file.Open(ConfigFileName, sys::OpenMode::Create);
   if (error == sys::ioOK) error = file.Write(text.data(), text.size());
   if (error == sys::ioOK) error = file.Close();
-  if (error != sys::ioOK) sys::FatalIoError(error, common::ConfigFileName);
+  if (error != sys::ioOK) sys::FatalIoError(error, ConfigFileName);
 }
 
 }  // namespace app

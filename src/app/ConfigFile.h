@@ -5,6 +5,10 @@
 
 namespace app {
 
+// Where VARNOK.CFG is read and written: the program's directory +
+// "VARNOK.CFG", or its place in the user's configuration directory.
+extern std::string ConfigFileName;
+
 // Whether path opens for reading (and closes again); errors are not reported.
 bool OpensForReading(const std::string& path);
 

@@ -1,14 +1,15 @@
 #include "app/EditorApp.h"
 
 #include "app/About.h"
-#include "common/AppState.h"
 #include "app/CommandLine.h"
-#include "common/Commands.h"
+#include "app/ConfigFile.h"
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
-#include "common/MessageBox.h"
 #include "app/SaveCommands.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
+#include "common/MessageBox.h"
 #include "editor/UnitFields.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
@@ -22,7 +23,7 @@ TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programD
   // Before the menu bar exists, so it is never drawn with these enabled.
   common::DisableGameCommands();
   DisableCommand(common::cmAssignType);
-  common::ConfigFileName = sys::ConfigFilePath(programDir);
+  ConfigFileName = sys::ConfigFilePath(programDir);
   Init();
   if (!EnsureEquipmentPath()) {
     startupCancelled_ = true;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/AppState.h"
 #include "app/ConfigFile.h"
 #include "app/EquipmentLocation.h"
+#include "common/AppState.h"
 #include "common/MessageBox.h"
 #include "platform/system/Paths.h"
 

@@ -1,8 +1,8 @@
 #include "app/EquipmentLocation.h"
 
-#include "common/AppState.h"
 #include "app/ConfigFile.h"
 #include "app/EquipPathLine.h"
+#include "common/AppState.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/system/FatalError.h"
 #include "platform/system/Paths.h"
@@ -33,7 +33,7 @@ std::string EquipmentPathIn(std::string_view directory) {
 }
 
 bool EnsureEquipmentPath() {
-  if (!OpensForReading(common::ConfigFileName)) return LocateEquipmentTable();
+  if (!OpensForReading(ConfigFileName)) return LocateEquipmentTable();
   common::EquipmentPath = ReadConfigLine();
   if (!OpensForReading(common::EquipmentPath)) return LocateEquipmentTable();
   return true;

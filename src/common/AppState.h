@@ -12,8 +12,6 @@ namespace common {
 
 // Full path of MAGEQUIP.DAT; empty until the equipment table is located.
 extern std::string EquipmentPath;
-// Where VARNOK.CFG is read and written.
-extern std::string ConfigFileName;
 // Full path of the open game; empty at start, "No file open" after a failed load.
 extern std::string GameFileName;
 // The open game has changes that were not written (sticky).

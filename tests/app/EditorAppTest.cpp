@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Installation.h"
-#include "support/ScreenText.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
+#include "support/ScreenText.h"
 #include "support/UiHarness.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "Installation.h"
-#include "support/ScreenText.h"
-#include "common/AppState.h"
 #include "app/ConfigFile.h"
 #include "app/EditorApp.h"
+#include "common/AppState.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "support/ScreenText.h"
 #include "support/UiHarness.h"
 
 namespace {
@@ -164,8 +164,8 @@ TEST(EquipmentLocation, UnwritableProgramDirectoryUsesThePerUserPlace) {
   test::UiHarness ui;
   ui.Type(inst.dat).Key(screen::kbEnter);
   EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
-  EXPECT_EQ(common::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
-  EXPECT_EQ(inst.ReadFile(common::ConfigFileName), inst.TablePath() + "\r\n");
+  EXPECT_EQ(app::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
+  EXPECT_EQ(inst.ReadFile(app::ConfigFileName), inst.TablePath() + "\r\n");
   EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
   if (old != nullptr) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
@@ -191,7 +191,7 @@ TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) 
     SCOPED_TRACE(c.what);
     Installation inst;
     inst.Configure();
-    common::ConfigFileName = inst.ConfigPath();
+    app::ConfigFileName = inst.ConfigPath();
     common::EquipmentPath = inst.TablePath();
     EXPECT_EXIT(
         {

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "Installation.h"
-#include "support/ScreenText.h"
-#include "common/AppState.h"
-#include "common/Commands.h"
 #include "app/EditorApp.h"
 #include "app/GameFileCheck.h"
+#include "common/AppState.h"
+#include "common/Commands.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "support/ScreenText.h"
 #include "support/UiHarness.h"
 
 namespace {

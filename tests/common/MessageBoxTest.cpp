@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "support/ScreenText.h"
-#include "support/UiHarness.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/View.h"
+#include "support/ScreenText.h"
+#include "support/UiHarness.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Puts every piece of program-wide state back to where start-up begins:
 // the shell's file state, the editor's references, the game image, the
 // equipment table and the fault seam.
+#include "app/ConfigFile.h"
 #include "common/AppState.h"
 #include "editor/EditorState.h"
 #include "gamedata/EquipmentTable.h"
@@ -12,6 +13,7 @@ namespace test {
 
 inline void ResetProgramState() {
   common::ResetAppState();
+  app::ConfigFileName.clear();
   editor::ResetEditorState();
   gamedata::ResetEquipmentTable();
   gamedata::ResetSavedGame();

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "support/TempDir.h"
 
 namespace sys {
 namespace {
