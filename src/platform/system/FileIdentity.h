@@ -1,0 +1,12 @@
+#pragma once
+// Whether two names lead to the same file on disk, by device and inode, so
+// that another spelling, a symbolic link or a hard link is recognised.
+#include <string>
+
+namespace sys {
+
+// True when both names exist and are the same file. A name that does not
+// exist (or cannot be examined) is the same as nothing.
+bool SameFile(const std::string& a, const std::string& b);
+
+}  // namespace sys

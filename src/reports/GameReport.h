@@ -1,0 +1,20 @@
+#pragma once
+// The game report: the open game's file, title and turn, and a line for
+// every living unit of each player, in roster order.
+#include <string>
+
+#include "gamedata/SavedGame.h"
+
+namespace reports {
+
+// The report's bytes, every line ended by CR LF and the whole ended by a
+// form feed. title is the title as the editor shows it; the turn and the
+// units are the game image's.
+std::string GameReportText(const std::string& fileName, const std::string& title, const gamedata::TSavedGame& game);
+
+// Asks for the destination and sends the open game's report there. The
+// editor's unsaved fields are not committed first; nothing of the game
+// changes.
+void PrintGameReport();
+
+}  // namespace reports

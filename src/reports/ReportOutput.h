@@ -1,0 +1,20 @@
+#pragma once
+// Sending a finished report to the destination the user gave.
+#include <string>
+#include <string_view>
+
+namespace reports {
+
+// True for a destination that names nothing: empty or blanks only. Nothing
+// is then printed and nothing opened.
+bool NamesNothing(std::string_view dest);
+
+// Writes the report's bytes, unchanged, to dest: the printer names to the
+// print spooler, "NUL" nowhere, any other text to that file (relative to the
+// current directory), created or replaced. The open game's file and the
+// equipment table are refused, however they are named, before anything is
+// opened. Any failure shows "Error writing to " + dest + "." once, after the
+// close; true when everything was written.
+bool SendReport(const std::string& dest, std::string_view text);
+
+}  // namespace reports

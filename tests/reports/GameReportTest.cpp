@@ -1,0 +1,188 @@
+// The game report: its bytes for a worked example, what it reads from the
+// editor and the game image, and where it goes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "ReportFixture.h"
+#include "common/MessageBox.h"
+#include "controls/WordInputLine.h"
+#include "editor/UnitFields.h"
+#include "platform/screen/KeyCodes.h"
+#include "platform/system/Fault.h"
+#include "platform/views/InputLine.h"
+#include "reports/GameReport.h"
+#include "reports/ReportOutput.h"
+
+namespace reportstest {
+namespace {
+
+std::vector<fixtures::TypeSpec> Types() {
+  return {{.name = "Black Knights", .unitClass = 0}, {.name = "Longbowmen", .unitClass = 3},
+          {.name = "Catapult", .unitClass = 8}};
+}
+
+// Player 1: a deployed unit with item 27, a dead one, a reserve unit with a
+// three-character name and no item, a broken one with a 30-character name
+// and more kills than their column holds, and one of status 3 with an item
+// and a type outside the tables. Player 2 has only a dead unit.
+fixtures::GameSpec Game() {
+  fixtures::GameSpec spec;
+  spec.title = "Battle of the Fixtures";
+  spec.currentTurn = 7;
+  spec.turnLimit = 30;
+  spec.units = {
+      {.record = 0, .name = "Knights", .column = 12, .row = 7, .typeIndex = 0, .experience = 150, .kills = 3,
+       .magicItem = 27, .morale = 85, .dead = 0, .wounds = 2, .status = 2},
+      {.record = 2, .name = "Archers", .typeIndex = 1, .kills = 4, .morale = 40, .status = 0},
+      {.record = 4, .name = "Orc", .typeIndex = 1, .morale = 50, .status = 1},
+      {.record = 6, .name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", .column = 5, .row = 6, .typeIndex = 2,
+       .experience = 10, .kills = 12345, .magicItem = 1, .morale = 60, .wounds = 1, .status = 4},
+      {.record = 8, .name = "Ghost", .column = 1, .row = 2, .typeIndex = 999, .magicItem = 200, .morale = 70,
+       .status = 3},
+      {.record = 1, .name = "Fallen", .typeIndex = 0, .morale = 10, .status = 0},
+  };
+  return spec;
+}
+
+// The report of Game() from line 4 on. Columns:
+//          1         2         3         4         5         6         7
+// 1234567890123456789012345678901234567890123456789012345678901234567890
+const std::string kBody =
+    "Turn 7 of 30\r\n"
+    "\r\n"
+    "PLAYER 1                Kill Item  Exp  Mor Wnd Dead Col Row     Type\r\n"
+    "Knights                    3  StH  150   85   2   0  12   7  Black Knights\r\n"
+    "Orc                        0  ---    0   50   0   0   0   0  Longbowmen\r\n"
+    "ABCDEFGHIJKLMNOPQRSTUVWX12345  MSw   10   60   1   0   5   6  Catapult\r\n"
+    "Ghost                      0  ???    0   70   0   0   1   2  ?\r\n"
+    "\r\n"
+    "PLAYER 2                Kill Item  Exp  Mor Wnd Dead Col Row     Type\r\n"
+    "\f";
+
+class GameReportTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    LoadTypes(Types());
+  }
+  std::string Print(std::optional<std::string> dest) { return Answer([] { reports::PrintGameReport(); }, dest); }
+};
+
+TEST_F(GameReportTest, WorkedExample) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  EXPECT_EQ(reports::GameReportText("/games/GAME1.SAV", "Battle of the Fixtures", gamedata::SavedGame),
+            "/games/GAME1.SAV\r\nBattle of the Fixtures\r\n\r\n" + kBody);
+}
+
+TEST_F(GameReportTest, BothPlayersListedAndEmptyGame) {
+  fixtures::GameSpec spec = Game();
+  spec.units = {{.record = 1, .name = "Orcs", .column = 20, .row = 3, .typeIndex = 2, .morale = 90, .status = 2},
+                {.record = 3, .name = "Trolls", .column = 21, .row = 4, .typeIndex = 0, .morale = 95, .status = 1}};
+  ASSERT_NO_FATAL_FAILURE(OpenGame(spec));
+  const std::string heading = "Kill Item  Exp  Mor Wnd Dead Col Row     Type\r\n";
+  EXPECT_EQ(reports::GameReportText("G.SAV", "", gamedata::SavedGame),
+            "G.SAV\r\n\r\n\r\nTurn 7 of 30\r\n\r\n"
+            "PLAYER 1                " + heading +
+            "\r\n"
+            "PLAYER 2                " + heading +
+            "Orcs                       0  ---    0   90   0   0  20   3  Catapult\r\n"
+            "Trolls                     0  ---    0   95   0   0  21   4  Black Knights\r\n"
+            "\f");
+}
+
+// The title as the editor shows it, the turn and the units as the game image
+// holds them: an uncommitted edit of the unit's fields is not printed, an
+// edit that reached the unit table is. Printing changes nothing.
+TEST_F(GameReportTest, ReadsTheEditorsTitleAndTheImagesTurnAndUnits) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  editor::TGameDialog& dialog = *editor::Editor();
+  dialog.TitleLine->data = "Edited, not saved";
+  dialog.TurnLine->data = "9";
+  dialog.MoraleLine->data = "11";                                     // Knights' field, not committed
+  gamedata::SavedGame.UnitTable[4].Kills = 8;                          // Orc, in the table
+  const gamedata::TSavedGame before = gamedata::SavedGame;
+  EXPECT_EQ(Print(tmp_ / "REPORT.TXT"), "");
+  std::string body = kBody;
+  body.replace(body.find("Orc                        0"), 28, "Orc                        8");
+  EXPECT_EQ(test::TempDir::Read(tmp_ / "REPORT.TXT"), common::GameFileName + "\r\nEdited, not saved\r\n\r\n" + body);
+  EXPECT_EQ(std::memcmp(&before.UnitTable, &gamedata::SavedGame.UnitTable, sizeof before.UnitTable), 0);
+  EXPECT_EQ(std::memcmp(&before.UnitTableCopy, &gamedata::SavedGame.UnitTableCopy, sizeof before.UnitTable), 0);
+  EXPECT_EQ(gamedata::SavedGame.CurrentTurn, 7);
+  EXPECT_EQ(dialog.MoraleLine->data, "11");
+  EXPECT_FALSE(common::GameModified);
+  EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
+}
+
+TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  StandInSpooler("echo request id is lp-1; echo warning >&2; /bin/cat > " + tmp_ / "printed");
+  EXPECT_EQ(Print("PRN"), "");
+  EXPECT_EQ(test::TempDir::Read(tmp_ / "printed"),
+            common::GameFileName + "\r\nBattle of the Fixtures\r\n\r\n" + kBody);
+}
+
+// Every failure is told once with the destination as typed; the game stays
+// open and its file and the equipment table stay as they were.
+TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  const fixtures::Bytes table = fixtures::ReadFileBytes(common::EquipmentPath);
+  std::filesystem::create_symlink(common::GameFileName, tmp_ / "LINK.SAV");
+  std::filesystem::create_hard_link(common::EquipmentPath, tmp_ / "TABLE.DAT");
+  struct Case {
+    const char* what;
+    std::string spooler;  // empty: none on PATH
+    std::string dest;
+  } const cases[] = {
+      {"no spooler", "", "PRN"},
+      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1"},
+      {"missing directory", "", tmp_ / "NO/R.TXT"},
+      {"the game by its name", "", common::GameFileName},
+      {"the game through a link", "", tmp_ / "LINK.SAV"},
+      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV"},
+      {"the equipment table", "", common::EquipmentPath},
+      {"the table through a hard link", "", tmp_ / "TABLE.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(bin_ + "/lp");
+    if (c.spooler.empty()) {
+      NoSpooler();
+    } else {
+      StandInSpooler(c.spooler);
+    }
+    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + ".");
+    EXPECT_NE(editor::Editor(), nullptr);
+    EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
+    EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
+  }
+}
+
+TEST_F(GameReportTest, WriteAndCloseFaultsAreTold) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Write, sys::FaultOp::Close}) {
+    sys::ClearFaults();
+    sys::InjectFault(op, 1, sys::ioWriteError);
+    EXPECT_EQ(Print(tmp_ / "R.TXT"), "Error writing to " + tmp_ / "R.TXT.") << static_cast<int>(op);
+  }
+}
+
+// Cancel, an empty text and a text of blanks print nothing and open nothing;
+// "nul" discards the report.
+TEST_F(GameReportTest, NothingPrinted) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  StandInSpooler(": > " + tmp_ / "spooler-ran");
+  const std::optional<std::string> answers[] = {std::nullopt, "", "   ", "nul", "NUL"};
+  for (const std::optional<std::string>& dest : answers) {
+    sys::ClearFaults();
+    EXPECT_EQ(Print(dest), "") << dest.value_or("(cancelled)");
+    EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Open), dest && !reports::NamesNothing(*dest) ? 1 : 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp_ / "spooler-ran"));
+  for (const char* name : {"   ", "nul", "NUL"}) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
+}
+
+}  // namespace
+}  // namespace reportstest
