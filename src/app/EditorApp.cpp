@@ -14,6 +14,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
 #include "platform/views/MenuBar.h"
+#include "reports/GameReport.h"
 
 namespace app {
 
@@ -82,12 +83,14 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case common::cmSaveGame:
       if (common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK)) SaveGame();
       break;
+    case common::cmPrintGame:
+      reports::PrintGameReport();
+      break;
     // Served by the features that the file dialogs, the editor, the browser
     // and the reports bring; until they are connected these do nothing.
     case common::cmOpenGame:
     case common::cmSaveGameAs:
     case common::cmChangeDirectory:
-    case common::cmPrintGame:
     case common::cmBrowseTypes:
     case common::cmChooseType:
     case common::cmMagicItems:

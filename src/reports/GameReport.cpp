@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 #include "editor/EditorState.h"
-#include "editor/GameValues.h"
+#include "editor/GameDialog.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
 #include "reports/OutputDestination.h"

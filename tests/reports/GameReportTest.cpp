@@ -11,6 +11,7 @@
 #include "editor/UnitFields.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
+#include "platform/system/File.h"
 #include "platform/views/InputLine.h"
 #include "reports/GameReport.h"
 #include "reports/ReportOutput.h"

@@ -82,10 +82,9 @@ class ReportTest : public testing::Test {
       ui().Type(*dest).Key(screen::kbEnter);
     }
     ui().Then([&] {
-      tv::TView* top = ui().App().TopView();
-      if (top == &ui().App()) return;
+      if (ui().App().TopView() == &ui().App()) return;
       message = test::MessageText(ui());
-      top->EndModal(tv::cmOK);
+      ui().Driver().PushKey(screen::kbEnter);
     });
     ui().Run();
     return message;

@@ -7,6 +7,7 @@
 #include "ReportFixture.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/system/Fault.h"
+#include "platform/system/File.h"
 #include "reports/TypeSpecsReport.h"
 
 namespace reportstest {
