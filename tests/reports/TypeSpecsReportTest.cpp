@@ -71,7 +71,9 @@ TEST_F(TypeSpecsReportTest, WorkedExamples) {
                         "All by Description\r\n"
                         "\r\n") +
                 kHeading + kNineteen + kArchers + kLongbowmen + kDamaged + kCostly + "\f\r\n");
-  EXPECT_EQ(reports::TypeSpecsReportText({Key(0), Key(2)}, "Archer", "Melee"),
+  // A text that names no record of the table is passed over.
+  EXPECT_EQ(reports::TypeSpecsReportText({Key(0), "not a key", Key(2), std::string(21, ' ') + "999"}, "Archer",
+                                         "Melee"),
             std::string("Fantasy General(TM) Type Specifications\r\n"
                         "Archer by Melee\r\n"
                         "\r\n") +
