@@ -147,12 +147,8 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(bin_ + "/lp");
-    if (c.spooler.empty()) {
-      NoSpooler();
-    } else {
-      StandInSpooler(c.spooler);
-    }
+    NoSpooler();
+    if (!c.spooler.empty()) StandInSpooler(c.spooler);
     EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + ".");
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,8 +97,11 @@ class ReportTest : public testing::Test {
     ::chmod(p.c_str(), 0755);
     ::setenv("PATH", (bin_ + ":" + oldPath_).c_str(), 1);
   }
-  // PATH holding only a directory without a spooler.
-  void NoSpooler() { ::setenv("PATH", bin_.c_str(), 1); }
+  // PATH holding only the stand-ins' directory, emptied.
+  void NoSpooler() {
+    for (const char* name : {"/lp", "/lpr"}) std::filesystem::remove(bin_ + name);
+    ::setenv("PATH", bin_.c_str(), 1);
+  }
 
   // Short, so that "Error writing to " + a path fits a message box.
   test::TempDir tmp_{"/tmp/vr-"};

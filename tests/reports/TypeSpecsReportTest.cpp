@@ -117,7 +117,11 @@ TEST_F(TypeSpecsReportTest, PrintedToAFileOrTheSpooler) {
 // Errors are collected and told once after the close; nothing is opened
 // when the question is cancelled or left empty.
 TEST_F(TypeSpecsReportTest, FailuresToldOnceAndCancelOpensNothing) {
-  const std::vector<std::string> entries(120, Key(0));
+  // More than a pipe holds, so a spooler that ends without reading breaks
+  // the pipe under the write.
+  const std::vector<std::string> entries(1000, Key(0));
+  StandInSpooler("exit 0");
+  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN.");
   NoSpooler();
   EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN.");
   sys::InjectFault(sys::FaultOp::Write, 1, sys::ioWriteError);
