@@ -10,6 +10,9 @@
 #include "common/AppState.h"
 #include "common/Commands.h"
 #include "common/MessageBox.h"
+#include "editor/CharactersDialog.h"
+#include "editor/MagicItemsDialog.h"
+#include "editor/ResearchDialog.h"
 #include "editor/UnitFields.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
@@ -86,6 +89,15 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case common::cmPrintGame:
       reports::PrintGameReport();
       break;
+    case common::cmMagicItems:
+      editor::ChooseMagicItem();
+      break;
+    case common::cmCharacters:
+      editor::EditCharacters();
+      break;
+    case common::cmResearch:
+      editor::EditResearch();
+      break;
     // Served by the features that the file dialogs, the editor, the browser
     // and the reports bring; until they are connected these do nothing.
     case common::cmOpenGame:
@@ -93,9 +105,6 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case common::cmChangeDirectory:
     case common::cmBrowseTypes:
     case common::cmChooseType:
-    case common::cmMagicItems:
-    case common::cmCharacters:
-    case common::cmResearch:
       break;
     default:
       return;

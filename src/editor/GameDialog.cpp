@@ -30,6 +30,7 @@ namespace editor {
 namespace {
 
 constexpr std::uint8_t kHorizontalLine = 196;
+constexpr std::uint8_t kFrameActiveColor = 2;  // entry of the dialog's palette
 constexpr int kFileNameWidth = 12;
 constexpr std::int32_t kMaxGold = 99999;
 
@@ -132,7 +133,8 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
 
 void TGameDialog::Draw() {
   tv::TDialog::Draw();
-  WriteChar(1, 7, kHorizontalLine, static_cast<std::uint8_t>(GetColor(2)), 80);
+  // WriteChar maps the palette index itself.
+  WriteChar(1, 7, kHorizontalLine, kFrameActiveColor, 80);
 }
 
 void TGameDialog::ShowUnitControls(bool visible) {

@@ -93,6 +93,14 @@ void CommitEditorFields() {
   unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
 }
 
+bool CommitEditorFieldsChecked() {
+  TGameDialog* dialog = Editor();
+  if (dialog == nullptr) return true;
+  if (!dialog->Valid(tv::cmOK)) return false;
+  CommitEditorFields();
+  return true;
+}
+
 void ShowUnitFields() {
   TGameDialog* dialog = Editor();
   if (dialog == nullptr || UnitList == nullptr) return;

@@ -7,6 +7,13 @@ namespace editor {
 // the same. Nothing happens without a current unit or an editor.
 void CommitEditorFields();
 
+// Validates the editor as Save does and, when every field accepts, commits
+// the unit fields. False when a field refused (its message has shown and it
+// has the focus); true when committed, and when no editor is open. For the
+// features that change the current unit and then show its fields again, so
+// that nothing typed into them is lost.
+bool CommitEditorFieldsChecked();
+
 // Fills the unit controls from CurrentUnit and the focused roster entry.
 // Without a current unit the unit controls are hidden and hold values that
 // pass validation, so they show and change nothing.
