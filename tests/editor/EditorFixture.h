@@ -79,6 +79,7 @@ class EditorTest : public testing::Test {
     path_ = dir_ + "/GAME1.SAV";
     fixtures::WriteFileBytes(path_, built_.bytes);
     common::GameFileName = path_;
+    common::GameModified = false;  // as loading a game leaves it
     ASSERT_EQ(gamedata::ReadGame(path_, gamedata::SavedGame).Status, gamedata::LoadStatus::Ok);
     ui_ = std::make_unique<test::UiHarness>(80, height);
     ui_->App();

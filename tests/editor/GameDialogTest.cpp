@@ -2,6 +2,7 @@
 // order, and what it shows of the game-wide values.
 #include <gtest/gtest.h>
 
+#include "DialogLayout.h"
 #include "EditorFixture.h"
 #include "common/Commands.h"
 #include "controls/LongInputLine.h"
@@ -53,6 +54,9 @@ TEST_P(GameDialogLayout, ControlsAtTheirRowsAndTheLineOnRow7) {
     EXPECT_EQ(ui().Row(p.row).substr(static_cast<std::size_t>(p.column), std::string(p.text).size()), p.text)
         << p.text << " on row " << p.row << ": " << ui().Row(p.row);
   EXPECT_EQ(ui().Row(7), std::string(80, '\xC4'));
+  // The line is in the active frame colour, bright white on grey.
+  for (int x = 0; x < 80; ++x) ASSERT_EQ(ui().Attr(x, 7), kFrameActiveAttr) << "column " << x;
+  ExpectNoErrorColour(ui());
   EXPECT_EQ(editor::UnitList->size.y, height - 11);
   EXPECT_EQ(editor::UnitList->MakeGlobal({0, 0}), (tv::TPoint{1, 10}));
   // The last list row is the screen's last but one; the bottom row stays empty.
