@@ -175,6 +175,21 @@ TEST_F(EditorTest, FileNameShowsNameAndExtensionOnly) {
   EXPECT_EQ(dialog().FileNameText->GetText(), "QUICKSAV.SAV");
 }
 
+TEST_F(EditorTest, FileAndTypeNamesShowAsTheyAre) {
+  // A carriage return or a leading character 3 in a name neither breaks
+  // nor centres it.
+  auto types = FixtureTypes();
+  types[0].name = "Ice\rGuard";
+  const std::string equipPath = dir_ + "/MAGEQUIP.DAT";
+  fixtures::WriteFileBytes(equipPath, fixtures::BuildEquipmentTable(types));
+  ASSERT_EQ(gamedata::ReadEquipmentTable(equipPath, gamedata::EquipmentTable), 0);
+  Open();
+  editor::ShowFileName("/games/\x03X.SAV", dialog());
+  ui().Run();
+  EXPECT_EQ(ui().Row(1).substr(2, 7), "\x03X.SAV ");
+  EXPECT_EQ(ui().Row(10).substr(45, 12), "\x02 Ice\rGuard ");
+}
+
 TEST_F(EditorTest, AnotherGameReplacesTheEditor) {
   Open();
   ASSERT_EQ(gamedata::ReadGame(path_, gamedata::SavedGame).Status, gamedata::LoadStatus::Ok);
