@@ -2,6 +2,8 @@
 // Cancel, the editor's fields around it, and names shown as data.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DialogLayout.h"
 #include "EditorFixture.h"
 #include "controls/WordInputLine.h"
@@ -79,23 +81,36 @@ TEST_F(MagicItemsTest, LayoutListAndTabOrder) {
 }
 
 TEST_F(MagicItemsTest, AssignStoresTheFocusedItemsNumberAndShowsIt) {
+  const auto downs = [](int n) {
+    return [n](test::UiHarness& ui) {
+      for (int i = 0; i < n; ++i) ui.Key(screen::kbDown);
+      ui.Key(kbEnter);
+    };
+  };
   struct AssignCase {
     const char* name;
-    int downs;  // from "(None)"
-    std::uint16_t assign;
+    std::function<void(test::UiHarness&)> choose;
     std::uint8_t stored;
   } const cases[] = {
-      {"(None)", 0, kbEnter, 0},
-      {"Magical Sword", 14, kbEnter, 1},
-      {"Staff of Healing", 21, screen::kbAltA, 27},
+      {"(None)", downs(0), 0},
+      {"Magical Sword", downs(14), 1},
+      {"Staff of Healing", downs(21), 27},
+      // A double click only focuses the name; Alt+A assigns it.
+      {"Magical Sword",
+       [](test::UiHarness& ui) {
+         ui.DoubleClick(kLeft + 5 + 26, kTop + 2).Then([&ui] {
+           EXPECT_NE(dynamic_cast<editor::TMagicItemsDialog*>(ui.App().TopView()), nullptr);
+         });
+         ui.Key(screen::kbAltA);
+       },
+       1},
   };
   for (const AssignCase& c : cases) {
     SCOPED_TRACE(c.name);
     Open();
     ASSERT_EQ(Record(0).MagicItem, 2);
     RunDialog();
-    for (int i = 0; i < c.downs; ++i) ui().Key(screen::kbDown);
-    ui().Key(c.assign);
+    c.choose(ui());
     ui().Run();
     EXPECT_EQ(Record(0).MagicItem, c.stored);
     EXPECT_EQ(ItemShown(), std::string(c.name) + std::string(25 - std::string(c.name).size(), ' '));
