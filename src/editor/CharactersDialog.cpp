@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -101,7 +101,7 @@ void TCharactersDialog::Draw() {
 }
 
 void EditCharacters() {
-  if (app::GameDialog == nullptr) return;
+  if (common::GameDialog == nullptr) return;
   auto* dialog = new TCharactersDialog;
   std::array<std::string, gamedata::kPlayerCount> shownNames;
   for (int p = 0; p < gamedata::kPlayerCount; ++p) {
@@ -109,7 +109,7 @@ void EditCharacters() {
     FillCharacter(*dialog, p);
   }
   if (tv::TProgram::deskTop->ExecView(dialog) == tv::cmOK) {
-    app::GameModified = true;
+    common::GameModified = true;
     for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(*dialog, p, shownNames[static_cast<std::size_t>(p)]);
   }
   delete dialog;

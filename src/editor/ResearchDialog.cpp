@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/AppState.h"
+#include "common/AppState.h"
 #include "controls/LongInputLine.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
@@ -99,14 +99,14 @@ void TResearchDialog::Draw() {
 }
 
 void EditResearch() {
-  if (app::GameDialog == nullptr) return;
+  if (common::GameDialog == nullptr) return;
   auto& funding = gamedata::SavedGame.ResearchFunding;
   const auto before = funding;
   auto* dialog = new TResearchDialog;
   dialog->SetData(funding.data());
   if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
     dialog->GetData(funding.data());
-    if (funding != before) app::GameModified = true;
+    if (funding != before) common::GameModified = true;
   }
   delete dialog;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Installation.h"
-#include "ScreenText.h"
+#include "support/ScreenText.h"
 #include "app/EditorApp.h"
 #include "platform/screen/KeyCodes.h"
 #include "support/UiHarness.h"

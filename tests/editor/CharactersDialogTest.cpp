@@ -128,7 +128,7 @@ TEST_F(CharactersTest, NamesAreWrittenBackOnlyWhenEdited) {
     c.edit(ui());
     ui().Key(kbEnter);
     ui().Run();
-    EXPECT_TRUE(app::GameModified);
+    EXPECT_TRUE(common::GameModified);
     fixtures::Bytes expected = StoredBlock();
     if (c.written) {
       std::copy(c.written->begin(), c.written->end(), expected.begin());
@@ -155,7 +155,7 @@ TEST_F(CharactersTest, AdvantagesShownFromTheBytesAndWrittenAsZeroOrOne) {
   });
   ui().Key(kbEnter);
   ui().Run();
-  EXPECT_TRUE(app::GameModified);
+  EXPECT_TRUE(common::GameModified);
   const auto& block = gamedata::SavedGame.CharacterBlock;
   for (std::size_t k = 0; k < 11; ++k) {
     EXPECT_EQ(block[kAdvantages + 2 * k], k == 0 || k == 10 ? 1 : 0) << "player 1, " << k;
@@ -190,7 +190,7 @@ TEST_F(CharactersTest, CancelChangesNothing) {
     for (std::uint16_t key : c.keys) ui().Key(key);
     ui().Run();
     EXPECT_EQ(Block(), StoredBlock());
-    EXPECT_FALSE(app::GameModified);
+    EXPECT_FALSE(common::GameModified);
     Close();
   }
 }

@@ -114,7 +114,7 @@ TEST_F(MagicItemsTest, AssignStoresTheFocusedItemsNumberAndShowsIt) {
     ui().Run();
     EXPECT_EQ(Record(0).MagicItem, c.stored);
     EXPECT_EQ(ItemShown(), std::string(c.name) + std::string(25 - std::string(c.name).size(), ' '));
-    EXPECT_FALSE(app::GameModified);  // the unit table's copy tells the change
+    EXPECT_FALSE(common::GameModified);  // the unit table's copy tells the change
     Close();
   }
 }

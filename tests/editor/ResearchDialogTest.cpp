@@ -146,7 +146,7 @@ TEST_F(ResearchTest, OkWithoutAChangeLeavesTheGameUnchanged) {
   });
   ui().Key(kbEnter);
   ui().Run();
-  EXPECT_FALSE(app::GameModified);
+  EXPECT_FALSE(common::GameModified);
   EXPECT_EQ(Funding(), (std::array<std::int32_t, 40>{}));
 }
 
@@ -160,7 +160,7 @@ TEST_F(ResearchTest, AChangedAmountReachesItsCellOnOkOnly) {
     std::array<std::int32_t, 40> expected{};
     if (ok) expected[18] = 250;  // Cavalry, Beast
     EXPECT_EQ(Funding(), expected);
-    EXPECT_EQ(app::GameModified, ok);
+    EXPECT_EQ(common::GameModified, ok);
     Close();
   }
 }
@@ -187,7 +187,7 @@ TEST_F(ResearchTest, AmountsAreHeldWithinRangeAndHiddenCellsKeepTheirs) {
   expected[6] = 640;
   expected[39] = 999;
   EXPECT_EQ(Funding(), expected);
-  EXPECT_TRUE(app::GameModified);
+  EXPECT_TRUE(common::GameModified);
 }
 
 TEST_F(ResearchTest, AnEmptyFieldShowsTheRangeMessageAndKeepsTheDialogOpen) {
@@ -214,7 +214,7 @@ TEST_F(ResearchTest, AnEmptyFieldShowsTheRangeMessageAndKeepsTheDialogOpen) {
     });
     ui().Key(kbEsc);
     ui().Run();
-    EXPECT_FALSE(app::GameModified);
+    EXPECT_FALSE(common::GameModified);
     Close();
   }
 }
