@@ -7,6 +7,7 @@
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
 #include "app/SaveCommands.h"
+#include "browser/UnitTypesDialog.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
 #include "common/MessageBox.h"
@@ -98,13 +99,17 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case common::cmResearch:
       editor::EditResearch();
       break;
+    case common::cmBrowseTypes:
+      browser::BrowseUnitTypes(true);
+      break;
+    case common::cmChooseType:
+      browser::BrowseUnitTypes(false);
+      break;
     // Served by the features that the file dialogs, the editor, the browser
     // and the reports bring; until they are connected these do nothing.
     case common::cmOpenGame:
     case common::cmSaveGameAs:
     case common::cmChangeDirectory:
-    case common::cmBrowseTypes:
-    case common::cmChooseType:
       break;
     default:
       return;

@@ -1,8 +1,9 @@
 #pragma once
 // Puts every piece of program-wide state back to where start-up begins:
-// the shell's file state, the editor's references, the game image, the
-// equipment table and the fault seam.
+// the shell's file state, the browser's order and search, the editor's
+// references, the game image, the equipment table and the fault seam.
 #include "app/ConfigFile.h"
+#include "browser/BrowserState.h"
 #include "common/AppState.h"
 #include "editor/EditorState.h"
 #include "gamedata/EquipmentTable.h"
@@ -14,6 +15,7 @@ namespace test {
 inline void ResetProgramState() {
   common::ResetAppState();
   app::ConfigFileName.clear();
+  browser::ResetBrowserState();
   editor::ResetEditorState();
   gamedata::ResetEquipmentTable();
   gamedata::ResetSavedGame();
