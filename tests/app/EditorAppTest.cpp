@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "Installation.h"
+#include "browser/BrowserButtons.h"
+#include "browser/UnitTypesDialog.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "gamedata/EquipmentTable.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
 #include "support/ScreenText.h"
@@ -91,7 +94,7 @@ TEST(EditorApp, FileMenuGreysTheGameCommandsAndTheirKeysDoNothing) {
   // Down from Open skips the greyed items: Enter on the second selectable
   // item chooses Change directory.
   ui.Keys({screen::kbDown, screen::kbEnter});
-  ui.Keys({screen::kbCtrlS, screen::kbCtrlP, screen::kbCtrlB});
+  ui.Keys({screen::kbCtrlS, screen::kbCtrlP, screen::kbCtrlB, screen::kbEsc});
   const std::vector<std::string> before = ui.Screen();
   ui.Run();
   EXPECT_FALSE(Has(application.commands, common::cmSaveGame));
@@ -198,6 +201,31 @@ TEST(EditorApp, AltXEndsTheProgramWithoutAQuestion) {
     ui.RunApp();  // returns once the main loop has ended
     EXPECT_FALSE(OnScreen(ui, "Confirm"));
   }
+}
+
+TEST(EditorApp, CtrlBTheTypeButtonAndADoubleClickOpenTheBrowser) {
+  Installation inst;
+  inst.Configure();
+  fixtures::GameSpec spec;
+  spec.units = {{.record = 0, .name = "Scout", .typeIndex = 13, .morale = 50}};
+  inst.WriteGame("GAME1.SAV", spec);
+  test::UiHarness ui;
+  ui.Start<app::TEditorApp>(inst.program, "1");
+  // Type 13 is of class 3: the editor opens the browser on that class.
+  const auto browserShows = [&ui](std::uint16_t classButton, int focusedRecord) {
+    auto* browser = dynamic_cast<browser::TUnitTypesDialog*>(ui.App().TopView());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->ClassButtons->value, classButton);
+    ASSERT_NE(browser->FocusedEntry(), nullptr);
+    if (focusedRecord >= 0) {
+      EXPECT_EQ(gamedata::KeyRecordNumber(*browser->FocusedEntry()), focusedRecord);
+    }
+  };
+  ui.Key(screen::kbCtrlB).Then([&] { browserShows(0, -1); }).Key(screen::kbEsc);
+  ui.Key(screen::kbAltY).Then([&] { browserShows(4, 13); }).Key(screen::kbEsc);
+  ui.DoubleClick(5, 10).Then([&] { browserShows(4, 13); }).Key(screen::kbEsc);
+  ui.Run();
+  EXPECT_EQ(ui.App().TopView(), &ui.App());
 }
 
 }  // namespace
