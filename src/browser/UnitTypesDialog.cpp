@@ -25,6 +25,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
 #include "platform/views/ScrollBar.h"
+#include "reports/TypeSpecsReport.h"
 
 namespace browser {
 
@@ -68,6 +69,13 @@ int EntryOfRecord(const TTypeDisplayList& list, int record) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (gamedata::KeyRecordNumber(list[i]) == record) return static_cast<int>(i);
   return 0;
+}
+
+// A cluster item's text without its hot-key markers.
+std::string ItemHeading(const tv::TCluster& cluster, int item) {
+  std::string text = cluster.ItemText(item);
+  std::erase(text, '~');
+  return text;
 }
 
 int EntryOfKey(const TTypeDisplayList& list, const std::string& key) {
@@ -159,7 +167,11 @@ void TUnitTypesDialog::Assign() {
   if (entry != nullptr && AssignType(*entry)) EndModal(tv::cmOK);
 }
 
-void TUnitTypesDialog::Print() {}
+void TUnitTypesDialog::Print() {
+  // The class items begin with the glyph (or two blanks) and a blank.
+  const std::string classHeading = ItemHeading(*ClassButtons, ClassButtons->value).substr(2);
+  reports::PrintTypeSpecs(*displayList_, classHeading, ItemHeading(*SortButtons, SortButtons->value));
+}
 
 void TUnitTypesDialog::HandleEvent(tv::TEvent& event) {
   if (event.what == tv::evCommand) {

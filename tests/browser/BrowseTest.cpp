@@ -11,6 +11,7 @@
 #include "editor/UnitListBox.h"
 #include "editor/UnitNameLine.h"
 #include "platform/screen/KeyCodes.h"
+#include "reports/TypeSpecsReport.h"
 
 namespace browsertest {
 namespace {
@@ -235,6 +236,36 @@ TEST_F(BrowserTest, AClassWithoutTypesListsNothingAndEveryCommandDoesNothing) {
   ui().Then([&] { EXPECT_EQ(Browser()->SortButtons->value, browser::kSortMelee); }).Key(kbEsc);
   ui().Run();
   EXPECT_EQ(std::memcmp(before.data(), gamedata::SavedGame.UnitTable.data(), gamedata::kUnitTableSize), 0);
+}
+
+TEST_F(BrowserTest, PrintWritesTheListedTypesUnderTheClassAndOrderShown) {
+  struct Case {
+    std::initializer_list<std::uint16_t> keys;  // choosing the class and the order
+    const char* heading;
+    std::vector<int> records;
+  } const cases[] = {
+      {{}, "All by Description", ExpectedOrder(browser::kSortDescription)},
+      {{kbAltD, kbDown, kbDown, kbDown, kbDown, kbAltB, kbDown}, "Archer by Melee", {0, 2, 1, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Screen();
+    const std::string path = dir_ + "/types.txt";
+    Browse(true).Keys(c.keys).Key(kbAltP).Type(path).Key(kbEnter).Then([&] {
+      EXPECT_NE(Browser(), nullptr) << "the browser stays open";
+    });
+    ui().Key(kbEsc);
+    ui().Run();
+    std::vector<std::string> entries;
+    for (int record : c.records) entries.push_back(KeyOfRecord(record));
+    const fixtures::Bytes written = fixtures::ReadFileBytes(path);
+    const std::string text(written.begin(), written.end());
+    const std::string heading = c.heading;
+    EXPECT_EQ(text.substr(41, heading.size() + 2), heading + "\r\n");
+    EXPECT_EQ(text, reports::TypeSpecsReportText(entries, heading.substr(0, heading.find(" by ")),
+                                                 heading.substr(heading.find(" by ") + 4)));
+    Close();
+  }
 }
 
 }  // namespace

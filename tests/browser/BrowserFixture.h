@@ -154,6 +154,10 @@ class BrowserTest : public testing::Test {
     for (const std::string& entry : list) records.push_back(gamedata::KeyRecordNumber(entry));
     return records;
   }
+  static std::string KeyOfRecord(int record) {
+    return gamedata::MakeTypeKey(gamedata::EquipmentTable.Records[static_cast<std::size_t>(record)],
+                                 static_cast<unsigned>(record));
+  }
   std::vector<int> Listed() { return Records(Browser()->DisplayList()); }
   int FocusedRecord() {
     const std::string* entry = Browser()->FocusedEntry();

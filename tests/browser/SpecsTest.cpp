@@ -19,11 +19,6 @@ using browser::TSpecsDialog;
 constexpr int kLeft = 32;
 constexpr int kTop = 3;
 
-std::string KeyOf(int record) {
-  return gamedata::MakeTypeKey(gamedata::EquipmentTable.Records[static_cast<std::size_t>(record)],
-                               static_cast<unsigned>(record));
-}
-
 TEST_F(BrowserTest, FillSpecsGivesEveryValueText) {
   TSpecsDialog d;
   struct Text {
@@ -53,11 +48,11 @@ TEST_F(BrowserTest, FillSpecsGivesEveryValueText) {
       {d.Ability3Text, "Vulnerable to magic", ""},
       {d.SpellText, "", "Fire storm"},
   };
-  FillSpecs(d, KeyOf(0));
+  FillSpecs(d, KeyOfRecord(0));
   for (const Text& t : texts) EXPECT_EQ(t.view->GetText(), t.knights);
   EXPECT_FALSE(d.SpellLabel->GetState(tv::sfVisible));
   EXPECT_EQ(browser::SpecsClass, 3);
-  FillSpecs(d, KeyOf(7));
+  FillSpecs(d, KeyOfRecord(7));
   for (const Text& t : texts) EXPECT_EQ(t.view->GetText(), t.wizard);
   EXPECT_TRUE(d.SpellLabel->GetState(tv::sfVisible));
   EXPECT_EQ(browser::SpecsClass, 9);
