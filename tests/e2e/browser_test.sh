@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The unit-types browser on a real terminal: Ctrl-B, a class and an order
 # chosen with the cursor keys, Enter for the specifications, Next twice, Esc,
-# a search for a piece of a name; then from the editor's Type button a search
-# and Ins give the first unit another type, and the game is saved. The file
-# differs from the original only in that unit's record and in the title
-# field's padding, which every write clears.
+# a search for a piece of a name, Print to a file; then from the editor's
+# Type button a search and Ins give the first unit another type, and the
+# game is saved. The file differs from the original only in that unit's
+# record and in the title field's padding, which every write clears.
 . "$(dirname "$0")/lib.sh"
 
 e2e_demo
@@ -58,6 +58,17 @@ e2e_wait "Specifications"
 e2e_expect_on_screen "Iron Tusk Riders    Any"
 e2e_keys Escape
 e2e_wait_gone "Specifications"
+
+# -- Print the listed types to a file.
+e2e_keys M-p
+e2e_wait "Output to"
+e2e_type "$E2E_DIR/types.txt"
+e2e_keys Enter
+e2e_wait_gone "Output to"
+[ -f "$E2E_DIR/types.txt" ] || fail "no report written"
+[ "$(sed -n 2p "$E2E_DIR/types.txt")" = $'Cavalry by Melee\r' ] || fail "report heading: $(sed -n 2p "$E2E_DIR/types.txt")"
+[ "$(grep -c 'CV' "$E2E_DIR/types.txt")" = 4 ] || fail "the report does not list the four cavalry types"
+grep -q '^Iron Tusk Riders   CV' "$E2E_DIR/types.txt" || fail "the first type is not Iron Tusk Riders"
 e2e_keys Escape
 e2e_wait_gone "Unit Types"
 
