@@ -158,5 +158,18 @@ TEST_F(BrowserTest, ThreeStepsForwardMoveTheBrowsersFocusThreeOn) {
   ui().Run();
 }
 
+TEST_F(BrowserTest, ADoubleClickOnAnEntryShowsItsSpecifications) {
+  Screen();
+  Browse(true)
+      .DoubleClick(8, 4)  // the second entry
+      .Then([&] {
+        auto* view = dynamic_cast<TSpecsDialog*>(ui().App().TopView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->NameText->GetText(), "Ogre Warband");
+      })
+      .Keys({kbEsc, kbEsc});
+  ui().Run();
+}
+
 }  // namespace
 }  // namespace browsertest
