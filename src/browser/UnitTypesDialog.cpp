@@ -1,18 +1,20 @@
 #include "browser/UnitTypesDialog.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "browser/AssignType.h"
 #include "browser/BrowserButtons.h"
 #include "browser/BrowserState.h"
-#include "editor/DataText.h"
 #include "browser/SearchTypes.h"
 #include "browser/SpecsDialog.h"
 #include "browser/UnitTypesList.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "editor/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -21,6 +23,7 @@
 #include "gamedata/NameTables.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/Button.h"
+#include "platform/views/Cluster.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
