@@ -58,10 +58,11 @@ void TMenuBar::SendCommand(std::uint16_t command) {
   PutEvent(event);
 }
 
-void TMenuBar::Open(int item, bool dropDown) {
+void TMenuBar::Open(int item, bool dropDown, bool entered) {
   if (owner == nullptr) return;
   current_ = item;
   open_ = dropDown;
+  barEntered_ = entered;
   SendCommand(owner->ExecView(this));
 }
 
@@ -73,13 +74,13 @@ void TMenuBar::HandleEvent(TEvent& event) {
       // The press itself is the first event the open bar handles.
       PutEvent(event);
       ClearEvent(event);
-      Open(-1, false);
+      Open(-1, false, false);
       return;
     case evKeyDown: {
       const std::uint16_t key = event.keyDown.keyCode;
       if (key == screen::kbF10) {
         ClearEvent(event);
-        Open(NextSelectable(0, 1), false);
+        Open(NextSelectable(0, 1), false, true);
         return;
       }
       const int title = FindHotKey(items_, screen::AltChar(key));
@@ -87,7 +88,7 @@ void TMenuBar::HandleEvent(TEvent& event) {
         ClearEvent(event);
         const TMenuItem& it = items_[static_cast<std::size_t>(title)];
         if (it.IsSubMenu()) {
-          Open(title, true);
+          Open(title, true, false);
         } else if (it.Selectable()) {
           SendCommand(it.command);
         }
@@ -103,7 +104,7 @@ void TMenuBar::HandleEvent(TEvent& event) {
     case evCommand:
       if (event.message.command == cmMenu) {
         ClearEvent(event);
-        Open(NextSelectable(0, 1), false);
+        Open(NextSelectable(0, 1), false, true);
       }
       return;
     case evBroadcast:

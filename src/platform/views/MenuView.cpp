@@ -106,7 +106,10 @@ std::optional<std::uint16_t> TMenuView::OpenSubMenu() {
   switch (box.ExitReason()) {
     case Exit::Chosen: return Finish(Exit::Chosen, command);
     case Exit::Closed: return Finish(Exit::Closed);
-    case Exit::Escape: open_ = false; break;
+    case Exit::Escape:
+      if (Horizontal() && !barEntered_) return Finish(Exit::Closed);
+      open_ = false;
+      break;
     case Exit::Passed: break;
   }
   DrawView();

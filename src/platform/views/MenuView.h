@@ -46,6 +46,9 @@ class TMenuView : public TView {
 
   int current_ = -1;
   bool open_ = false;  // the submenu of the current item is to be shown
+  // The bar only: it was entered on its own (F10), so Esc in one of its
+  // drop-downs returns to it instead of closing the menu.
+  bool barEntered_ = false;
 
  private:
   std::optional<std::uint16_t> Run();

@@ -7,6 +7,9 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/screen/MemoryDriver.h"
 #include "platform/views/Application.h"
+#include "platform/views/DeskTop.h"
+#include "platform/views/Dialog.h"
+#include "platform/views/InputLine.h"
 #include "platform/views/MenuBar.h"
 #include "platform/views/MenuBox.h"
 
@@ -175,8 +178,13 @@ TEST_F(MenuBarTest, KeyboardChoosesCommands) {
       {"Right moves to the next menu", {kbAltF, kbRight, kbEnter}, {cmAbout}},
       {"Right wraps, Left back", {kbAltH, kbRight, kbDown, kbLeft, kbLeft, kbEnter}, {cmOpen}},
       {"Alt+H inside File", {kbAltF, kbAltH, kbEnter}, {cmAbout}},
-      {"Esc closes one level", {kbAltF, kbEsc, kbDown, kbEnter}, {cmOpen}},
+      {"after Alt+F one Esc closes all", {kbAltF, kbEsc, kbDown, kbEnter}, {}},
+      {"after Alt+F the next key is the program's", {kbAltF, kbEsc, kbCtrlO}, {cmOpen}},
+      {"after Alt+H too", {kbAltH, kbEsc, kbCtrlO}, {cmOpen}},
+      {"after moving along the bar too", {kbAltF, kbRight, kbEsc, kbCtrlO}, {cmOpen}},
       {"Esc twice closes all", {kbAltF, kbEsc, kbEsc, kbEnter}, {}},
+      {"after F10 Esc closes one level", {kbF10, kbDown, kbEsc, kbDown, kbEnter}, {cmOpen}},
+      {"after F10 a hot letter's box too", {kbF10, 'f', kbEsc, kbRight, kbEnter, kbEnter}, {cmAbout}},
       {"F10 Esc", {kbF10, kbEsc, kbEnter}, {}},
   };
   for (const Case& c : cases) {
@@ -185,13 +193,32 @@ TEST_F(MenuBarTest, KeyboardChoosesCommands) {
   }
 }
 
-TEST_F(MenuBarTest, EscClosesTheBoxButLeavesTheBarActive) {
-  EXPECT_EQ(Keys({kbAltF, kbEsc}), Commands{});
+TEST_F(MenuBarTest, EscAfterF10ClosesTheBoxButLeavesTheBarActive) {
+  EXPECT_EQ(Keys({kbF10, kbDown, kbEsc}), Commands{});
   ASSERT_TRUE(open);
   EXPECT_EQ(open->rows[1].substr(0, 4), "\xB0\xB0\xB0\xB0") << "the desktop, no box";
   EXPECT_EQ(OpenAttr(1, 0), 0x24) << "the title stays selected";
   app.Redraw();
   EXPECT_EQ(driver.AttrAt(1, 0), 0x74) << "and the bar is plain once closed";
+}
+
+// The keys after the Esc reach the focused field of the dialog below, and a
+// menu opened with the mouse closes with one Esc as well.
+TEST_F(MenuBarTest, AfterOneEscTheFocusedFieldGetsTheNextKeys) {
+  auto* dialog = new tv::TDialog({10, 5, 40, 10}, "Field");
+  auto* first = new tv::TInputLine({2, 2, 12, 3}, 8);
+  auto* second = new tv::TInputLine({14, 2, 24, 3}, 8);
+  dialog->Insert(first);
+  dialog->Insert(second);
+  tv::TProgram::deskTop->Insert(dialog);
+  first->Select();
+  EXPECT_EQ(Keys({kbAltF, kbEsc, '4', '2', kbTab, kbAltH, kbEsc, '7'}), Commands{});
+  EXPECT_EQ(first->data, "42");
+  EXPECT_EQ(second->data, "7");
+  driver.PushMouse(InputKind::MouseDown, kFileX, 0);
+  driver.PushMouse(InputKind::MouseUp, kFileX, 0);
+  EXPECT_EQ(Keys({kbEsc, '5'}), Commands{});
+  EXPECT_EQ(second->data, "75");
 }
 
 // Save, Save as and Print game disabled, as while no game is open.
