@@ -153,6 +153,9 @@ KeyDecoder::KeyDecoder(Clock clock) : clock_(std::move(clock)) {}
 
 void KeyDecoder::Feed(std::string_view bytes) {
   if (bytes.empty()) return;
+  // A pause as long as the Esc timeout ends an overlong sequence too, so
+  // that a cut-off one cannot swallow a key typed later.
+  if (skippingCsi_ && TimedOut()) skippingCsi_ = false;
   pending_.append(bytes);
   lastByteMs_ = clock_();
 }
@@ -169,6 +172,7 @@ int KeyDecoder::PendingTimeoutMs() const {
 }
 
 InputEvent KeyDecoder::Next() {
+  if (skippingCsi_) SkipCsiRest();
   while (!pending_.empty()) {
     InputEvent e;
     std::size_t used = 0;
@@ -189,6 +193,11 @@ InputEvent KeyDecoder::Next() {
       }
     }
     pending_.erase(0, used);
+    if (result == Parse::Overlong) {
+      skippingCsi_ = true;
+      SkipCsiRest();
+      continue;
+    }
     if (result == Parse::Skip) continue;
     switch (e.kind) {
       case InputKind::MouseDown: held_ |= e.buttons; e.buttons = held_; break;
@@ -200,6 +209,20 @@ InputEvent KeyDecoder::Next() {
     return e;
   }
   return InputEvent{};
+}
+
+void KeyDecoder::SkipCsiRest() {
+  std::size_t n = 0;
+  while (skippingCsi_ && n < pending_.size()) {
+    const auto b = static_cast<unsigned char>(pending_[n]);
+    if (b >= 0x20 && b <= 0x3F) {
+      ++n;
+      continue;
+    }
+    if (b >= 0x40 && b <= 0x7E) ++n;  // its final byte
+    skippingCsi_ = false;
+  }
+  pending_.erase(0, n);
 }
 
 KeyDecoder::Parse KeyDecoder::ParseFront(InputEvent& out, std::size_t& used) const {
@@ -254,7 +277,13 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(InputEvent& out, std::size_t& used) const
   std::size_t i = 2;
   while (i < pending_.size() && byteAt(i) >= 0x20 && byteAt(i) <= 0x3F) ++i;
   if (i > kMaxCsiLength) {
-    used = i < pending_.size() && isFinal(i) ? i + 1 : i;  // garbage, not a key
+    // Garbage, not a key: dropped up to its final byte, also when the rest
+    // of it has not arrived yet.
+    if (i == pending_.size()) {
+      used = i;
+      return Parse::Overlong;
+    }
+    used = isFinal(i) ? i + 1 : i;
     return Parse::Skip;
   }
   if (i == pending_.size()) return Parse::NeedMore;

@@ -36,17 +36,21 @@ class KeyDecoder {
   int PendingTimeoutMs() const;
 
  private:
-  enum class Parse { Event, Skip, NeedMore };
+  // Overlong: the bytes so far start a sequence too long to be a key; they
+  // and the rest of it, as it arrives, are dropped.
+  enum class Parse { Event, Skip, NeedMore, Overlong };
   Parse ParseFront(InputEvent& out, std::size_t& used) const;
   Parse ParseEscape(InputEvent& out, std::size_t& used) const;
   Parse ParseCsi(InputEvent& out, std::size_t& used) const;
   Parse ParseUtf8(InputEvent& out, std::size_t& used) const;
   bool TimedOut() const;
+  void SkipCsiRest();
 
   Clock clock_;
   std::string pending_;
   std::uint64_t lastByteMs_ = 0;
   std::uint8_t held_ = 0;  // mouse buttons held, updated as events are taken
+  bool skippingCsi_ = false;  // inside an overlong sequence
 };
 
 }  // namespace screen

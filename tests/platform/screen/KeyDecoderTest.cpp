@@ -122,6 +122,8 @@ TEST(KeyDecoderTest, DecodesTable) {
       {"unknown csi dropped", {E + "[99~" + E + "[?1;2c" + E + "[200~x"}, {Key(0x2D78)}},
       {"csi broken by control byte", {E + "[1\x0D"}, {Key(kbEnter)}},
       {"overlong csi dropped", {E + "[" + std::string(100, '1') + "~z"}, {Key(0x2C7A)}},
+      {"overlong csi in reads", {E + "[" + std::string(70, '1'), std::string(30, ';'), "~z"}, {Key(0x2C7A)}},
+      {"overlong csi cut off by a pause", {E + "[" + std::string(70, '1'), "", "z"}, {Key(0x2C7A)}},
       // SGR mouse: 1-based in the report, 0-based in events.
       {"click", {E + "[<0;1;1M" + E + "[<0;1;1m"}, {"down 0,0 b1", "up 0,0 b0"}},
       {"right and middle", {E + "[<2;10;5M" + E + "[<1;3;4M"}, {"down 9,4 b2", "down 2,3 b6"}},
