@@ -37,9 +37,16 @@ constexpr std::int32_t kMaxGold = 99999;
 
 std::vector<std::string> DifficultyItems() { return {"-2", "-1", "0", "1", "2"}; }
 
+// The dialog on the desktop, its frame just outside the screen.
+tv::TRect DialogBounds(int screenHeight) { return {-1, -1, 82, screenHeight}; }
+
+// The roster and its scroll bar end on the screen's last row but one.
+tv::TRect RosterBounds(int screenHeight) { return {2, 10, 32, screenHeight - 1}; }
+tv::TRect RosterBarBounds(int screenHeight) { return {32, 10, 33, screenHeight - 1}; }
+
 }  // namespace
 
-TGameDialog::TGameDialog(int screenHeight) : tv::TDialog(tv::TRect(-1, -1, 82, screenHeight), "") {
+TGameDialog::TGameDialog(int screenHeight) : tv::TDialog(DialogBounds(screenHeight), "") {
   flags = 0;
   InsertGameControls();
   InsertUnitControls(screenHeight);
@@ -87,10 +94,11 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   SideButtons = new TSideButtons(TRect(8, 8, 32, 9), {"Plyr 1", "Plyr 2"});
   Insert(SideButtons);
   Insert(new tv::TLabel(TRect(2, 8, 8, 9), "~S~ide", SideButtons));
-  auto* scrollBar = new tv::TScrollBar(TRect(32, 10, 33, screenHeight - 1));
-  Insert(scrollBar);
-  UnitList = new TUnitListBox(TRect(2, 10, 32, screenHeight - 1), 1, scrollBar);
-  Insert(UnitList);
+  rosterBar_ = new tv::TScrollBar(RosterBarBounds(screenHeight));
+  Insert(rosterBar_);
+  roster_ = new TUnitListBox(RosterBounds(screenHeight), 1, rosterBar_);
+  UnitList = roster_;
+  Insert(roster_);
   Insert(new tv::TLabel(TRect(13, 9, 19, 10), "~U~nits", UnitList));
   UnitNameLine = new TUnitNameLine(TRect(42, 8, 72, 9), static_cast<int>(gamedata::kMaxNameLength));
   Insert(UnitNameLine);
@@ -131,6 +139,17 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24), {"Dead", "Reserve", "Deployed", "Broken"});
   Insert(StatusButtons);
   Insert(new tv::TLabel(TRect(35, 22, 43, 23), "St~a~tus", StatusButtons));
+}
+
+void TGameDialog::CalcBounds(tv::TRect& bounds, tv::TPoint) {
+  bounds = DialogBounds(tv::TProgram::application->size.y);
+}
+
+void TGameDialog::ChangeBounds(const tv::TRect& bounds) {
+  tv::TDialog::ChangeBounds(bounds);
+  const int screenHeight = bounds.b.y;
+  rosterBar_->Locate(RosterBarBounds(screenHeight));
+  roster_->Locate(RosterBounds(screenHeight));
 }
 
 void TGameDialog::Draw() {

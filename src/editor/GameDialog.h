@@ -2,7 +2,8 @@
 // TGameDialog: the modeless editor of the open game. It covers the whole
 // desktop with its frame outside the screen: the game-wide values above the
 // line on row 7, the side, the unit roster and the focused unit's fields
-// below it.
+// below it. When the screen changes its height the dialog and the roster
+// follow it.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace tv {
 class TButton;
 class TRadioButtons;
+class TScrollBar;
 class TStaticText;
 class TInputLine;
 }  // namespace tv
@@ -26,6 +28,7 @@ namespace editor {
 class TMovedCheckBox;
 class TSideButtons;
 class TStatusButtons;
+class TUnitListBox;
 class TUnitNameLine;
 
 class TGameDialog : public tv::TDialog {
@@ -33,6 +36,9 @@ class TGameDialog : public tv::TDialog {
   explicit TGameDialog(int screenHeight);
 
   void Draw() override;
+  // The bounds for the screen's height, whatever the desktop's change was.
+  void CalcBounds(tv::TRect& bounds, tv::TPoint delta) override;
+  void ChangeBounds(const tv::TRect& bounds) override;
 
   // Shows or hides the unit's controls (everything from the name line on).
   // Hidden, they are disabled and hold values that pass validation.
@@ -64,6 +70,9 @@ class TGameDialog : public tv::TDialog {
  private:
   void InsertGameControls();
   void InsertUnitControls(int screenHeight);
+
+  TUnitListBox* roster_ = nullptr;
+  tv::TScrollBar* rosterBar_ = nullptr;
 };
 
 // Builds the editor for the game just read into the saved game, replacing

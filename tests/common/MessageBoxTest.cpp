@@ -100,4 +100,19 @@ TEST(MessageBox, TextShownAsGivenAndCentred) {
   }
 }
 
+// Opened on a screen too small for it, the box has its title above the top
+// row; when the screen grows it comes back into sight, whole.
+TEST(MessageBox, ComesBackIntoSightWhenTheScreenGrows) {
+  test::UiHarness ui(80, 8);
+  ui.App();
+  ui.Resize(80, 25).Then([&] {
+    EXPECT_EQ(ui.Row(0).substr(20, 40).find(" Error "), 16u) << ui.Row(0);
+    EXPECT_TRUE(apptest::CentredAt(ui, 23, 2, 35, "Error writing file.")) << ui.Row(2);
+    EXPECT_NE(ui.Row(5).substr(35, 10).find("OK"), std::string::npos) << ui.Row(5);
+    EXPECT_EQ(ui.Row(7)[20], '\xC8');
+  });
+  ui.Key(screen::kbEnter);
+  EXPECT_EQ(MessageBox("Error writing file.", mbError | mbOKButton), tv::cmOK);
+}
+
 }  // namespace

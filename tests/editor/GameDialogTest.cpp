@@ -65,6 +65,35 @@ TEST_P(GameDialogLayout, ControlsAtTheirRowsAndTheLineOnRow7) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, GameDialogLayout, testing::Values(25, 50));
 
+// When the screen changes its height, also through one too small for the
+// editor, the editor looks as if it had been opened at the last height.
+TEST_F(EditorTest, FollowsTheScreenHeight) {
+  const std::vector<std::vector<int>> paths = {{25, 50}, {50, 25}, {25, 8, 40}, {25, 3, 30}};
+  for (const std::vector<int>& heights : paths) {
+    Open(FixtureGame(), heights.front());
+    for (std::size_t i = 1; i < heights.size(); ++i) ui().Resize(80, heights[i]);
+    ui().Run();
+    const std::vector<std::string> resized = ui().Screen();
+    Close();
+    Open(FixtureGame(), heights.back());
+    const std::vector<std::string> opened = ui().Screen();
+    ASSERT_EQ(resized.size(), opened.size());
+    for (std::size_t y = 0; y < opened.size(); ++y)
+      EXPECT_EQ(resized[y], opened[y]) << "row " << y << " after " << heights.front() << " rows";
+    Close();
+  }
+}
+
+// A roster that loses rows keeps the unit shown in view; the unit stays the
+// one shown.
+TEST_F(EditorTest, ShrinkingKeepsTheShownUnitInTheRoster) {
+  Open(FixtureGame(), 25);
+  ui().Key(screen::kbEnd).Resize(80, 13).Run();
+  EXPECT_EQ(editor::CurrentUnit, &Record(10));
+  EXPECT_EQ(editor::UnitList->size.y, 2);
+  EXPECT_EQ(ui().Row(11).substr(1, 6), " Proud");
+}
+
 TEST_F(EditorTest, ScenarioShowsOnlyTheWordDifficulty) {
   auto spec = FixtureGame();
   spec.campaign = false;

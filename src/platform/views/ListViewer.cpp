@@ -19,11 +19,7 @@ TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScroll
     : TView(bounds), numCols(std::max(1, aNumCols)), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar) {
   options |= ofFirstClick | ofSelectable;
   eventMask |= evBroadcast | evMouseWheel;
-  if (vScrollBar != nullptr) {
-    const int page = numCols == 1 ? size.y - 1 : size.y * numCols;
-    vScrollBar->SetStep(page, 1);
-  }
-  if (hScrollBar != nullptr) hScrollBar->SetStep(size.x / numCols, 1);
+  SetSteps();
 }
 
 const TPalette& TListViewer::GetPalette() const {
@@ -74,6 +70,12 @@ void TListViewer::Draw() {
 
 void TListViewer::FocusItem(int item) {
   focused = item;
+  ScrollTo(item);
+  if (vScrollBar != nullptr) vScrollBar->SetValue(item);
+  DrawView();
+}
+
+void TListViewer::ScrollTo(int item) {
   if (size.y <= 0) {
     // No rows to show (a screen too small): nothing to scroll.
   } else if (item < topItem) {
@@ -82,8 +84,24 @@ void TListViewer::FocusItem(int item) {
     topItem = numCols == 1 ? item - size.y + 1 : item - item % size.y - size.y * (numCols - 1);
   }
   topItem = std::max(0, topItem);
-  if (vScrollBar != nullptr) vScrollBar->SetValue(item);
-  DrawView();
+}
+
+void TListViewer::ChangeBounds(const TRect& bounds) {
+  TView::ChangeBounds(bounds);
+  SetSteps();
+  // Rows gained at the end of the list show the items before the first one
+  // shown; columns start again from the first item. The focused item stays
+  // in view, without being focused anew.
+  topItem = numCols == 1 ? std::min(topItem, std::max(0, range - size.y)) : 0;
+  ScrollTo(focused);
+}
+
+void TListViewer::SetSteps() {
+  if (vScrollBar != nullptr) {
+    const int page = numCols == 1 ? size.y - 1 : size.y * numCols;
+    vScrollBar->SetStep(page, 1);
+  }
+  if (hScrollBar != nullptr) hScrollBar->SetStep(size.x / numCols, 1);
 }
 
 void TListViewer::FocusItemNum(int item) {

@@ -24,6 +24,8 @@ class TListViewer : public TView {
   const TPalette& GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   void SetState(std::uint16_t state, bool enable) override;
+  // A new height keeps the focused item in view and the rows filled.
+  void ChangeBounds(const TRect& bounds) override;
 
   // The text of an item, at most maxLen characters are shown.
   virtual std::string GetText(int item, int maxLen);
@@ -50,6 +52,10 @@ class TListViewer : public TView {
 
  private:
   int ItemAt(TPoint local) const;
+  // Moves topItem just enough to show item.
+  void ScrollTo(int item);
+  // The scroll bars' page steps, from the size.
+  void SetSteps();
   int ColWidth() const { return size.x / numCols + 1; }
   void TrackMouse(TEvent& event);
   bool MoveKey(std::uint16_t key, int& newItem) const;

@@ -242,10 +242,24 @@ void TProgram::PlaceCursor() {
 void TProgram::Resize() {
   const int w = driver.Width();
   const int h = driver.Height();
+  const TPoint delta{w - size.x, h - size.y};
   size = {w, h};
-  if (menuBar != nullptr) menuBar->Locate({0, 0, w, 1});
-  if (statusLine != nullptr) statusLine->Locate({0, h - 1, w, h});
-  if (deskTop != nullptr) deskTop->Locate({0, 1, w, h - 1});
+  // The bar, the line and the desktop take their rows afresh, so that a
+  // screen once too small for them leaves no trace; the views the
+  // application runs itself (message boxes) follow as any group's do.
+  for (TView* v : Subviews()) {
+    TRect r;
+    if (v == menuBar) {
+      r = {0, 0, w, 1};
+    } else if (v == statusLine) {
+      r = {0, h - 1, w, h};
+    } else if (v == deskTop) {
+      r = {0, 1, w, h - 1};
+    } else {
+      v->CalcBounds(r, delta);
+    }
+    v->Locate(r);
+  }
   Redraw();
 }
 

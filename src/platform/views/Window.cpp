@@ -1,5 +1,7 @@
 #include "platform/views/Window.h"
 
+#include <algorithm>
+
 #include "platform/screen/KeyCodes.h"
 
 namespace tv {
@@ -31,6 +33,21 @@ void TWindow::SetState(std::uint16_t state, bool enable) {
 void TWindow::SizeLimits(TPoint& min, TPoint& max) {
   TView::SizeLimits(min, max);
   min = {16, 6};
+}
+
+void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
+  TView::CalcBounds(bounds, delta);
+  if (owner == nullptr) return;
+  // Back inside the owner as far as the window fits, its top left corner
+  // (and with it the title) first.
+  const TPoint limit = owner->size;
+  auto into = [](int& a, int& b, int end) {
+    const int shift = std::max(std::min(end - b, 0), -a);
+    a += shift;
+    b += shift;
+  };
+  into(bounds.a.x, bounds.b.x, limit.x);
+  into(bounds.a.y, bounds.b.y, limit.y);
 }
 
 void TWindow::Close() {

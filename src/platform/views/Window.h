@@ -25,6 +25,9 @@ class TWindow : public TGroup {
   const TPalette& GetPalette() const override;
   void SetState(std::uint16_t state, bool enable) override;
   void SizeLimits(TPoint& min, TPoint& max) override;
+  // When the owner changes size, the grow mode applies and the window is
+  // then moved back into sight where it left the owner.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
 
   // Deletes the window when Valid(cmClose) allows it.
   virtual void Close();

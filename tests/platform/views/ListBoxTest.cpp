@@ -201,6 +201,31 @@ TEST_F(ListBoxTest, DataRecordIsListAndFocusedIndex) {
   EXPECT_EQ(out.selection, 2);
 }
 
+// A new height (the list follows its window) keeps the focused item in view
+// without focusing it anew, fills the rows it gains, and sets the scroll
+// bar's page to the rows shown.
+TEST_F(ListBoxTest, NewHeightKeepsTheFocusedItemInViewAndTheRowsFilled) {
+  Make(1, 20);
+  list->FocusItem(12);
+  EXPECT_EQ(list->topItem, 8);
+  list->focusCalls = 0;
+  struct Step {
+    int rows, topItem;
+  };
+  const Step steps[] = {{2, 11}, {10, 10}, {1, 12}, {30, 0}, {5, 8}};
+  for (const Step& step : steps) {
+    list->Locate({2, 2, 22, 2 + step.rows});
+    EXPECT_EQ(list->topItem, step.topItem) << step.rows << " rows";
+    EXPECT_EQ(list->focused, 12);
+    EXPECT_EQ(bar->pgStep, step.rows - 1);
+  }
+  EXPECT_EQ(list->focusCalls, 0);
+  list->Locate({2, 2, 22, 6});
+  EXPECT_EQ(list->topItem, 9);
+  ui.Run();
+  EXPECT_EQ(Text(list, 3), " item12             ");
+}
+
 TEST_F(ListBoxTest, NewListFocusesFirstAndEmptyListIgnoresKeys) {
   Make(1);
   list->FocusItem(12);

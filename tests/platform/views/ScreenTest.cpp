@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "platform/screen/KeyCodes.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
 #include "support/UiHarness.h"
@@ -168,6 +169,44 @@ TEST(ScreenTest, ResizeLaysOutAgain) {
   EXPECT_EQ(tv::TProgram::deskTop->GetBounds(), (tv::TRect{0, 1, 100, 29}));
   EXPECT_EQ(ui.Row(28), std::string(100, kShade));
   EXPECT_EQ(ui.Row(29), std::string(100, ' '));
+  // Through a screen too small for the desktop and back.
+  ui.Resize(10, 1).Resize(60, 12).Run();
+  EXPECT_EQ(tv::TProgram::deskTop->GetBounds(), (tv::TRect{0, 1, 60, 11}));
+  EXPECT_EQ(ui.Row(10), std::string(60, kShade));
+}
+
+// A window that the new size leaves partly outside its owner is moved back
+// in as far as it fits, its top left corner first; one still inside stays.
+TEST(ScreenTest, ResizeBringsWindowsBackIntoSight) {
+  struct Case {
+    const char* what;
+    tv::TRect bounds;  // on the desktop of 80x25
+    int width, height;
+    tv::TRect moved;
+  };
+  const Case cases[] = {
+      {"inside stays", {5, 5, 25, 12}, 100, 30, {5, 5, 25, 12}},
+      {"shrunk past its corner", {50, 15, 70, 22}, 60, 12, {40, 3, 60, 10}},
+      {"larger than the desktop", {10, 2, 50, 20}, 30, 10, {0, 0, 40, 18}},
+      {"above and left of it", {-3, -2, 17, 6}, 80, 30, {0, 0, 20, 8}},
+  };
+  for (const Case& c : cases) {
+    test::UiHarness ui;
+    auto* window = new tv::TDialog(c.bounds, "W");
+    ui.DeskTop().Insert(window);
+    ui.Resize(c.width, c.height).Run();
+    EXPECT_EQ(window->GetBounds(), c.moved) << c.what;
+  }
+  // The same for a dialog the application runs itself, in screen
+  // coordinates: its title comes back on the screen.
+  test::UiHarness ui(80, 6);
+  tv::TDialog box({20, -3, 60, 5}, "Box");
+  ui.Resize(80, 25).Then([&] {
+    EXPECT_EQ(box.GetBounds(), (tv::TRect{20, 0, 60, 8}));
+    EXPECT_NE(ui.Row(0).find(" Box "), std::string::npos);
+  });
+  ui.Key(screen::kbEsc);
+  EXPECT_EQ(ui.ExecOnApp(&box), tv::cmCancel);
 }
 
 }  // namespace
