@@ -57,6 +57,7 @@ e2e_start() {
   for a in "$@"; do args+=" $(printf '%q' "$a")"; done
   cat >"$E2E_DIR/run.sh" <<RUN
 cd $(printf '%q' "$dir")
+ulimit -c 0
 echo E2E-BEFORE-START
 stty -g >"$E2E_DIR/stty.before"
 "$E2E_DIR/bin/varnok"$args
@@ -143,15 +144,36 @@ e2e_wait_exit() {
 }
 
 # e2e_expect_exit CODE: the program ended with CODE and left the terminal as
-# it found it: the same terminal settings (so not raw), the normal screen
-# back with the marker printed before the start, and the cursor shown.
+# it found it (see e2e_expect_restored).
 e2e_expect_exit() {
   local rc
   rc=$(e2e_wait_exit)
   [ "$rc" = "$1" ] || fail "exit code $rc, expected $1"
+  e2e_expect_restored
+}
+
+# e2e_expect_restored: once the program has ended, the terminal is as it was:
+# the same terminal settings (so not raw), the normal screen back with the
+# marker printed before the start, the cursor shown, no mouse reports.
+e2e_expect_restored() {
+  e2e_wait_exit >/dev/null
   cmp -s "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" || fail "terminal settings not restored"
   e2e_wait E2E-AFTER-END
   e2e_expect_on_screen E2E-BEFORE-START
   [ "$(e2e_tmux display -p -t e2e '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
   [ "$(e2e_tmux display -p -t e2e '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
+  [ "$(e2e_tmux display -p -t e2e '#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}')" = 000 ] ||
+    fail "mouse reports left on"
+}
+
+# e2e_pid: the process id of the running program (a child of the pane's shell).
+e2e_pid() {
+  local pid
+  pid=$(pgrep -P "$(e2e_tmux display -p -t e2e '#{pane_pid}')" -x varnok) || fail "the program is not running"
+  echo "$pid"
+}
+
+# e2e_resize COLS ROWS: the window, and with it the terminal, takes the size.
+e2e_resize() {
+  e2e_tmux resize-window -t e2e -x "$1" -y "$2"
 }
