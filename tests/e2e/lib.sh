@@ -107,6 +107,18 @@ e2e_wait_gone() {
   fail "timed out waiting for this to go: $1"
 }
 
+# e2e_wait_until WHAT COMMAND...: waits until COMMAND succeeds; WHAT names
+# what was awaited when it never does.
+e2e_wait_until() {
+  local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  while ((SECONDS < deadline)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for $what"
+}
+
 # e2e_settle: waits until the screen has not changed for a moment, so that a
 # key that should do nothing has had its chance to do something.
 e2e_settle() {

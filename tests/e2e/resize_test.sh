@@ -11,16 +11,26 @@ e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
 
 # trimmed N: row N without its trailing blanks.
 trimmed() { e2e_row "$1" | sed 's/ *$//'; }
-# e2e_wait_row N TEXT: waits until row N, trimmed, is TEXT.
-e2e_wait_row() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  while ((SECONDS < deadline)); do
-    [ "$(trimmed "$1")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  fail "row $1 is '$(trimmed "$1")', expected '$2'"
-}
 shades() { local s=""; for ((i = 0; i < $1; ++i)); do s+="░"; done; echo "$s"; }
+# The cell in column 31 of row N.
+cell31() { local line; line=$(e2e_row "$1"); echo "${line:31:1}"; }
+
+# desktop_at COLS ROWS: the menu bar on row 0, the desktop from row 1 to the
+# last row but one, the last row empty. (tmux shows what fits of the old
+# screen until the program draws anew.)
+desktop_at() {
+  [ "$(trimmed 0)" = " File  Help" ] && [ "$(trimmed 1)" = "$(shades "$1")" ] &&
+    [ "$(trimmed $(($2 - 2)))" = "$(shades "$1")" ] && [ "$(trimmed $(($2 - 1)))" = "" ]
+}
+
+# editor_at ROWS: the roster's scroll bar ends with its arrow on the last row
+# but one, the last row is empty, the bottom frame stays off the screen.
+editor_at() {
+  local screen
+  screen=$(e2e_screen)
+  [ "$(cell31 $(($1 - 2)))" = "▼" ] && [ "$(cell31 $(($1 - 3)))" = "▒" ] &&
+    [ "$(trimmed $(($1 - 1)))" = "" ] && [[ $screen != *╚* && $screen == *"Campaign: Thornveil"* ]]
+}
 
 # -- The desktop alone, larger and smaller.
 e2e_start 80 25 "$E2E_DIR/demo"
@@ -28,30 +38,18 @@ e2e_wait "File  Help"
 for size in "100 40" "60 15" "80 25"; do
   read -r cols rows <<<"$size"
   e2e_resize "$cols" "$rows"
-  # tmux keeps what fits of the old screen until the program draws anew.
-  e2e_settle
-  e2e_wait_row 0 " File  Help"
-  e2e_expect_row 1 "$(shades "$cols")"
-  e2e_expect_row $((rows - 2)) "$(shades "$cols")"
-  e2e_expect_row $((rows - 1)) ""
+  e2e_wait_until "the desktop at $size" desktop_at "$cols" "$rows"
 done
 e2e_keys M-x
 e2e_expect_exit 0
 e2e_tmux kill-server
 
-# -- The editor follows the height; its roster keeps the last row but one.
+# -- The editor follows the height.
 e2e_start 80 25 "$E2E_DIR/demo" 1
 e2e_wait "Campaign: Thornveil"
-# The cell in column 31 of row N.
-scroll_bar_at() { local line; line=$(e2e_row "$1"); echo "${line:31:1}"; }
 for rows in 50 25 40; do
   e2e_resize 80 "$rows"
-  e2e_settle
-  [ "$(scroll_bar_at $((rows - 2)))" = "▼" ] || fail "the scroll bar does not end on row $((rows - 2))"
-  [ "$(scroll_bar_at $((rows - 3)))" = "▒" ] || fail "the scroll bar has a gap above row $((rows - 2))"
-  e2e_expect_row $((rows - 1)) ""
-  e2e_expect_not_on_screen "╚"
-  e2e_expect_on_screen "Campaign: Thornveil"
+  e2e_wait_until "the editor at $rows rows" editor_at "$rows"
 done
 e2e_keys M-x
 e2e_expect_exit 0
