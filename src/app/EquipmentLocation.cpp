@@ -26,16 +26,19 @@ std::string InitialDirectoryText() {
 
 }  // namespace
 
-std::string EquipmentPathIn(std::string_view directory) {
-  std::string path = sys::WithSeparator(directory) + "MAGEQUIP.DAT";
-  if (path.size() > sys::kMaxPath) path.resize(sys::kMaxPath);
-  return sys::FExpand(path);
+bool EquipmentPathIn(std::string_view directory, std::string* path) {
+  const std::string name = sys::WithSeparator(directory) + "MAGEQUIP.DAT";
+  if (name.size() <= sys::kMaxPath && sys::ExpandPath(name, path) == sys::PathError::None) return true;
+  *path = name;
+  return false;
 }
 
 bool EnsureEquipmentPath() {
   if (!OpensForReading(ConfigFileName)) return LocateEquipmentTable();
   common::EquipmentPath = ReadConfigLine();
-  if (!OpensForReading(common::EquipmentPath)) return LocateEquipmentTable();
+  // A line longer than a path may be names no file of ours, cut or not.
+  if (common::EquipmentPath.size() > sys::kMaxPath || !OpensForReading(common::EquipmentPath))
+    return LocateEquipmentTable();
   return true;
 }
 
