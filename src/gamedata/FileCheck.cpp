@@ -31,16 +31,13 @@ TFileCheck CheckFileBeforeWrite(const std::string& path, const TSavedGame& game)
   GameFile file;
   std::vector<std::uint8_t> bytes;
   if (file.Open(path) || file.TakeSize()) return check;
-  const bool sameFile = file.Identity().SameFile(game.File.Identity);
-  // Another size needs no reading: the layout differs.
-  if (!sameFile || file.Size() != game.FileSize) {
-    file.Close();
-    check.Result = FileCheck::Replaced;
+  // Another file or another size needs no reading: the layout differs.
+  if (!file.Identity().SameFile(game.File.Identity) || file.Size() != game.FileSize) {
+    check.Result = file.Close() ? FileCheck::Unreadable : FileCheck::Replaced;
     return check;
   }
   const int e = file.ReadAll(&bytes);
-  file.Close();
-  if (e) return check;
+  if (file.Close() || e) return check;
   check.Digest = ContentsDigest(bytes);
   if (!SameLayout(game, bytes)) {
     check.Result = FileCheck::Replaced;

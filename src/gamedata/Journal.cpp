@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gamedata/FileRecord.h"
+#include "platform/system/DirSearch.h"
 
 namespace gamedata {
 
@@ -121,10 +122,14 @@ int WriteJournal(const std::string& gamePath, const sys::FileIdentity& identity,
 }
 
 JournalState FindJournal(const std::string& gamePath, TJournal* journal) {
+  // Looked for without opening anything: most games have none.
+  const std::string path = JournalPath(gamePath);
+  std::uint8_t attr = 0;
+  if (sys::GetFileAttr(path, &attr) != sys::ioOK) return JournalState::None;
   std::vector<std::uint8_t> bytes;
-  const int e = ReadWhole(JournalPath(gamePath), &bytes);
-  if (e == sys::ioFileNotFound || e == sys::ioPathNotFound) return JournalState::None;
-  if (e || !Parse(bytes, journal)) return JournalState::Stale;
+  // One that cannot be read now is left for a later opening.
+  if (ReadWhole(path, &bytes) != sys::ioOK) return JournalState::None;
+  if (!Parse(bytes, journal)) return JournalState::Stale;
   sys::File game;
   sys::FileIdentity now;
   if (game.Open(gamePath, sys::OpenMode::ReadOnly) || game.Identity(&now)) return JournalState::Stale;

@@ -27,7 +27,7 @@ int WriteJournal(const std::string& gamePath, const sys::FileIdentity& identity,
                  const std::vector<TPatch>& patch, const std::vector<std::uint8_t>& current);
 
 enum class JournalState {
-  None,     // no journal
+  None,     // no journal (or one that cannot be read now)
   Pending,  // a complete journal made for the file now at gamePath
   Stale,    // damaged, or made for another file: of no use to this one
 };
