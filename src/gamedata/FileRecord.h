@@ -14,8 +14,9 @@ struct TFileRecord {
   std::vector<std::uint8_t> Bytes;   // the whole contents as read (or written)
 };
 
-// A 64-bit FNV-1a digest; a change of any byte changes it for all practical
-// purposes (the file is not an adversary of its own editor).
+// A 64-bit digest of the whole contents: a change of any byte changes it
+// for all practical purposes (it guards against other writers, not
+// against an adversary).
 std::uint64_t ContentsDigest(const std::vector<std::uint8_t>& bytes);
 
 // Fills record from the file's identity and the bytes read.
