@@ -42,7 +42,7 @@ class SaveGuardTest : public EditorTest {
     ui_->App();
     editor::OpenGameDialog();
     dialog_ = editor::Editor();
-    app::GameModified = false;
+    common::GameModified = false;
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(SaveGuardTest, AFileRewrittenSinceItWasReadIsOverwrittenOnlyOnYes) {
   Save({'y'});
   const fixtures::Bytes written = fixtures::ReadFileBytes(path_);
   EXPECT_EQ(written[MoraleByte()], 33);
-  EXPECT_FALSE(app::GameModified);
+  EXPECT_FALSE(common::GameModified);
   // The backup is the file as it was on disk before this write.
   EXPECT_EQ(fixtures::ReadFileBytes(gamedata::BackupPath(path_)), newer);
 }
@@ -133,7 +133,7 @@ TEST_F(SaveGuardTest, AFailedBackupAsksAndCancelWritesNothing) {
   sys::InjectFault(sys::FaultOp::Write, 1, sys::ioWriteError);
   Save({'y'});
   sys::ClearFaults();
-  EXPECT_FALSE(app::GameModified);
+  EXPECT_FALSE(common::GameModified);
   EXPECT_EQ(fixtures::ReadFileBytes(path_)[MoraleByte()], 33);
   EditMorale("34");
   Save({});
@@ -150,7 +150,7 @@ TEST_F(SaveGuardTest, ALongPathIsShortenedInItsMiddle) {
   ASSERT_EQ(longPath.size(), 250u);
   Open();
   std::filesystem::rename(path_, longPath);
-  app::GameFileName = longPath;
+  common::GameFileName = longPath;
 
   std::string shown;
   ui().Then([] { app::SaveGame(); });
