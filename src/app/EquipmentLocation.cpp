@@ -17,11 +17,14 @@ namespace app {
 namespace {
 
 // The text the location dialog starts with: the current directory, where a
-// relative answer would be looked for anyway.
+// relative answer would be looked for anyway. Empty when that directory is
+// gone or too long for the line: a cut or substituted text would name
+// another directory.
 std::string InitialDirectoryText() {
   std::string dir;
-  if (sys::GetCurrentDir(&dir) != 0) return std::string(1, sys::kDirSeparator);
-  return sys::WithSeparator(dir);
+  if (sys::GetCurrentDir(&dir) != 0) return std::string();
+  dir = sys::WithSeparator(dir);
+  return dir.size() <= sys::kMaxPath ? dir : std::string();
 }
 
 }  // namespace
