@@ -1,6 +1,7 @@
 #pragma once
 // One scratch file per fuzzing process that each input is written to, since
-// the data layer reads files by path.
+// the data layer reads files by path. In memory where the host has it, so
+// that the flushes of each save cost nothing.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@ namespace fuzzing {
 
 inline const std::string& ScratchDirectory() {
   static const std::string dir = [] {
-    std::string tmpl = "/tmp/varnok-fuzz-XXXXXX";
+    std::string tmpl = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/varnok-fuzz-XXXXXX" : "/tmp/varnok-fuzz-XXXXXX";
     if (::mkdtemp(tmpl.data()) == nullptr) abort();
     return tmpl;
   }();

@@ -9,7 +9,9 @@
 namespace gamedata {
 
 struct TFileRecord {
-  sys::FileIdentity Identity;        // device, inode, size and time then
+  // Device, inode and size. No modification time: the digest compares the
+  // contents themselves, which a time (coarse, or set back by a copy) cannot.
+  sys::FileIdentity Identity;
   std::uint64_t Digest = 0;          // of the whole contents
   std::vector<std::uint8_t> Bytes;   // the whole contents as read (or written)
 };

@@ -47,11 +47,8 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
     return WriteResult::JournalFailed;
   }
   const int e = Patch(file, patch);
-  // Taken again: the write changed the modification time.
-  const int idError = e ? 0 : file.TakeSize();
-  const sys::FileIdentity written = file.Identity();
   const int closeError = file.Close();
-  if (e || idError || closeError) return WriteResult::WriteFailed;
+  if (e || closeError) return WriteResult::WriteFailed;
   // Only now is the game on the disk as a whole; a journal that cannot be
   // removed is found at the next opening, where putting its bytes back is
   // offered, never done unasked.
@@ -59,7 +56,7 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
 
   RecordWrittenValues(game, values);
   ApplyPatch(patch, bytes);
-  RecordGameFile(game.File, written, std::move(bytes));
+  RecordGameFile(game.File, file.Identity(), std::move(bytes));
   return WriteResult::Ok;
 }
 

@@ -169,8 +169,8 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
   // write, flush, close, flush its directory); a positioning and a write for
   // each of the nine fields (title, turn, two difficulty bytes, units, two
   // gold, characters, funding), the flush, a positioning and a read back of
-  // each; identity, close, the journal removed and its directory flushed.
-  ASSERT_EQ(steps.size(), 4u + 6u + 18u + 1u + 18u + 2u + 2u);
+  // each; close, the journal removed and its directory flushed.
+  ASSERT_EQ(steps.size(), 4u + 6u + 18u + 1u + 18u + 1u + 2u);
   std::map<WriteResult, int> seen;
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);

@@ -146,7 +146,6 @@ int File::Identity(FileIdentity* id) {
   id->Device = static_cast<std::uint64_t>(st.st_dev);
   id->Inode = static_cast<std::uint64_t>(st.st_ino);
   id->Size = static_cast<std::uint64_t>(st.st_size);
-  id->MTimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return ioOK;
 }
 

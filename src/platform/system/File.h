@@ -29,13 +29,12 @@ enum IoError : int {
   ioDeviceWriteFault = 160,  // the printer (spooler) failed
 };
 
-// Which file a name stood for, and its state: two looks at a name give the
+// Which file a name stood for, and its size: two looks at a name give the
 // same Device and Inode only for the same file.
 struct FileIdentity {
   std::uint64_t Device = 0;
   std::uint64_t Inode = 0;
   std::uint64_t Size = 0;
-  std::int64_t MTimeNs = 0;
   bool SameFile(const FileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
 };
 
@@ -57,8 +56,8 @@ class File {
   int Write(const void* buf, std::size_t n);
   int Seek(std::uint64_t pos);
   int Size(std::uint64_t* size);
-  // The open file's identity, size and modification time (a positioning
-  // call for the fault seam, like Size).
+  // The open file's identity and size (a positioning call for the fault
+  // seam, like Size).
   int Identity(FileIdentity* id);
   // Waits until what was written is on the disk.
   int Flush();
