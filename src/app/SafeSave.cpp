@@ -43,12 +43,15 @@ bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
   return false;
 }
 
+bool KeepBackupOrAsk(const std::string& path) {
+  return gamedata::KeepBackup(path) == 0 ||
+         MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?"),
+                    kGoOnQuestion) == tv::cmYes;
+}
+
 bool KeepBackupOnce(const std::string& path) {
   if (gamedata::SavedGame.BackupKept) return true;
-  if (gamedata::KeepBackup(path) != 0 &&
-      MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?"),
-                 kGoOnQuestion) != tv::cmYes)
-    return false;
+  if (!KeepBackupOrAsk(path)) return false;
   // Once per opening: a later copy would hold this run's edits.
   gamedata::SavedGame.BackupKept = true;
   return true;

@@ -20,9 +20,12 @@ namespace app {
 // may overwrite.
 bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest);
 
-// The first write of an opening copies the file to path + ".bak" first;
-// later ones do nothing. When the copy fails, asks "Cannot write the backup
-// <path>.bak. Save without it?" with Yes and Cancel; false unless Yes.
+// Copies the file at path to path + ".bak". When the copy fails, asks
+// "Cannot write the backup <path>.bak. Save without it?" with Yes and
+// Cancel; false unless Yes. Save as keeps an existing other target so.
+bool KeepBackupOrAsk(const std::string& path);
+// The first write of an opening keeps the backup of the open game's file;
+// later ones do nothing.
 bool KeepBackupOnce(const std::string& path);
 
 // Writes the open game with values to path through the journal. When the

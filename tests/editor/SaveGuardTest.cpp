@@ -2,6 +2,7 @@
 // the game as opened, and the save question for a long path.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "EditorFixture.h"
@@ -138,6 +139,21 @@ TEST_F(SaveGuardTest, AFailedBackupAsksAndCancelWritesNothing) {
   EditMorale("34");
   Save({});
   EXPECT_EQ(fixtures::ReadFileBytes(bak), older);
+}
+
+TEST_F(SaveGuardTest, BytesThatReadBackOtherwiseAreAFailedWrite) {
+  Open();
+  EditMorale("33");
+  // The check, the backup and the write itself read the whole file first.
+  sys::ClearFaults();
+  sys::InjectFault(sys::FaultOp::Read, 4, sys::kCorruptRead);
+  std::string shown;
+  Save({kbEnter}, &shown);
+  sys::ClearFaults();
+  EXPECT_EQ(shown, "Error writing file.");
+  EXPECT_TRUE(app::GameIsModified());
+  EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy, gamedata::kUnitTableSize),
+            0);
 }
 
 TEST_F(SaveGuardTest, ALongPathIsShortenedInItsMiddle) {

@@ -30,6 +30,9 @@ enum class FaultOp : std::uint8_t { Open, Read, Write, Seek, Close, Access, Flus
 
 // The error that, armed, kills the process instead of failing the call.
 inline constexpr int kKillProcess = -9;
+// Armed on Read: the read succeeds but its first byte comes back changed,
+// as from a disk that does not hold what was written.
+inline constexpr int kCorruptRead = -2;
 
 // From now on, the nth (1-based) call of op fails with error. One fault per
 // op is armed at a time; arming again replaces it.

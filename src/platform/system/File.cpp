@@ -81,7 +81,8 @@ int File::Open(const std::string& path, OpenMode mode) {
 
 int File::Read(void* buf, std::size_t n, std::size_t* got) {
   *got = 0;
-  if (const int fault = CheckFault(FaultOp::Read)) return fault;
+  const int fault = CheckFault(FaultOp::Read);
+  if (fault != 0 && fault != kCorruptRead) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   auto* p = static_cast<unsigned char*>(buf);
   while (*got < n) {
@@ -93,6 +94,7 @@ int File::Read(void* buf, std::size_t n, std::size_t* got) {
     if (r == 0) break;
     *got += static_cast<std::size_t>(r);
   }
+  if (fault == kCorruptRead && *got > 0) p[0] = static_cast<unsigned char>(~p[0]);
   return ioOK;
 }
 
