@@ -1,5 +1,6 @@
 #include "gamedata/Journal.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "gamedata/FileRecord.h"
@@ -56,15 +57,14 @@ bool Parse(const std::vector<std::uint8_t>& bytes, TJournal* journal) {
   std::vector<std::uint8_t> magic;
   std::uint64_t count = 0;
   r.GetBytes(sizeof kMagic, &magic);
-  if (!r.Get64(&journal->Identity.Device) || !r.Get64(&journal->Identity.Inode) ||
-      !r.Get64(&journal->Identity.Size) || !r.Get64(&count) || count > kMaxRanges)
+  if (!r.Get64(&journal->Size) || !r.Get64(&journal->OldDigest) || !r.Get64(&count) || count > kMaxRanges)
     return false;
   journal->Ranges.clear();
   for (std::uint64_t i = 0; i < count; ++i) {
     TPatch range;
     std::uint64_t n = 0;
     if (!r.Get64(&range.Pos) || !r.Get64(&n)) return false;
-    const std::uint64_t size = journal->Identity.Size;
+    const std::uint64_t size = journal->Size;
     if (range.Pos > size || n > size - range.Pos || !r.GetBytes(static_cast<std::size_t>(n), &range.Bytes))
       return false;
     journal->Ranges.push_back(std::move(range));
@@ -72,12 +72,17 @@ bool Parse(const std::vector<std::uint8_t>& bytes, TJournal* journal) {
   return r.Pos() == body.size();
 }
 
-int ReadWhole(const std::string& path, std::vector<std::uint8_t>* bytes) {
+// The whole file, unless it is larger than maxSize: then bytes stays empty
+// and *tooLarge is set.
+int ReadWhole(const std::string& path, std::uint64_t maxSize, std::vector<std::uint8_t>* bytes, bool* tooLarge) {
+  bytes->clear();
+  *tooLarge = false;
   sys::File file;
   if (int e = file.Open(path, sys::OpenMode::ReadOnly)) return e;
   std::uint64_t size = 0;
   if (int e = file.Size(&size)) return e;
-  if (size > kMaxJournalSize) return sys::ioReadError;
+  *tooLarge = size > maxSize;
+  if (*tooLarge) return file.Close();
   bytes->assign(static_cast<std::size_t>(size), 0);
   if (int e = file.ReadExact(bytes->data(), bytes->size())) return e;
   return file.Close();
@@ -91,12 +96,11 @@ std::string JournalPath(const std::string& gamePath) {
   return gamePath.substr(0, start) + "." + gamePath.substr(start) + ".journal";
 }
 
-int WriteJournal(const std::string& gamePath, const sys::FileIdentity& identity,
-                 const std::vector<TPatch>& patch, const std::vector<std::uint8_t>& current) {
+int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
+                 const std::vector<std::uint8_t>& current) {
   std::vector<std::uint8_t> out(kMagic, kMagic + sizeof kMagic);
-  Put64(out, identity.Device);
-  Put64(out, identity.Inode);
-  Put64(out, identity.Size);
+  Put64(out, current.size());
+  Put64(out, ContentsDigest(current));
   Put64(out, patch.size());
   for (const TPatch& p : patch) {
     if (p.Pos > current.size() || p.Bytes.size() > current.size() - p.Pos) return sys::ioWriteError;
@@ -127,23 +131,25 @@ JournalState FindJournal(const std::string& gamePath, TJournal* journal) {
   std::uint8_t attr = 0;
   if (sys::GetFileAttr(path, &attr) != sys::ioOK) return JournalState::None;
   std::vector<std::uint8_t> bytes;
-  // One that cannot be read now is left for a later opening.
-  if (ReadWhole(path, &bytes) != sys::ioOK) return JournalState::None;
-  if (!Parse(bytes, journal)) return JournalState::Stale;
-  sys::File game;
-  sys::FileIdentity now;
-  if (game.Open(gamePath, sys::OpenMode::ReadOnly) || game.Identity(&now)) return JournalState::Stale;
-  game.Close();
-  return now.SameFile(journal->Identity) && now.Size == journal->Identity.Size ? JournalState::Pending
-                                                                                : JournalState::Stale;
+  bool tooLarge = false;
+  // One that cannot be read now (nor its game) is left for a later opening.
+  if (ReadWhole(path, kMaxJournalSize, &bytes, &tooLarge) != sys::ioOK) return JournalState::None;
+  if (tooLarge || !Parse(bytes, journal)) return JournalState::Stale;
+  std::vector<std::uint8_t> game;
+  if (ReadWhole(gamePath, journal->Size, &game, &tooLarge) != sys::ioOK) return JournalState::None;
+  // Another size, or the contents as they were: nothing of this to put back.
+  if (tooLarge || game.size() != journal->Size || ContentsDigest(game) == journal->OldDigest) return JournalState::Stale;
+  for (const TPatch& range : journal->Ranges)
+    std::copy(range.Bytes.begin(), range.Bytes.end(), game.begin() + static_cast<std::ptrdiff_t>(range.Pos));
+  return ContentsDigest(game) == journal->OldDigest ? JournalState::Pending : JournalState::Stale;
 }
 
 int RestoreJournal(const std::string& gamePath, const TJournal& journal) {
   sys::File game;
   if (int e = game.Open(gamePath, sys::OpenMode::ReadWrite)) return e;
-  sys::FileIdentity now;
-  int e = game.Identity(&now);
-  if (!e && !(now.SameFile(journal.Identity) && now.Size == journal.Identity.Size)) e = sys::ioWriteError;
+  std::uint64_t size = 0;
+  int e = game.Size(&size);
+  if (!e && size != journal.Size) e = sys::ioWriteError;
   for (const TPatch& range : journal.Ranges) {
     if (!e) e = game.Seek(range.Pos);
     if (!e) e = game.Write(range.Bytes.data(), range.Bytes.size());

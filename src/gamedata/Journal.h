@@ -9,27 +9,31 @@
 #include <vector>
 
 #include "gamedata/GamePatch.h"
-#include "platform/system/File.h"
 
 namespace gamedata {
 
 struct TJournal {
-  sys::FileIdentity Identity;  // of the game it was made for (device, inode, size)
-  std::vector<TPatch> Ranges;  // the old bytes of every range the save wrote
+  std::uint64_t Size = 0;       // of the game it was made for
+  std::uint64_t OldDigest = 0;  // of the game's whole contents before the save
+  std::vector<TPatch> Ranges;   // the old bytes of every range the save wrote
 };
 
 // "." + the game's name + ".journal", in the game's directory.
 std::string JournalPath(const std::string& gamePath);
 
 // Writes the journal of the ranges of patch, taking their old bytes from
-// current (the game's contents now), and flushes it and its directory.
-int WriteJournal(const std::string& gamePath, const sys::FileIdentity& identity,
-                 const std::vector<TPatch>& patch, const std::vector<std::uint8_t>& current);
+// current (the game's whole contents now), and flushes it and its directory.
+int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
+                 const std::vector<std::uint8_t>& current);
 
+// Whether a journal is the one of the file now at gamePath is told by the
+// contents, not by device and inode numbers (which a restart may change):
+// its old bytes put back must give the file exactly as it was before that
+// save.
 enum class JournalState {
-  None,     // no journal (or one that cannot be read now)
-  Pending,  // a complete journal made for the file now at gamePath
-  Stale,    // damaged, or made for another file: of no use to this one
+  None,     // no journal, or it or the game cannot be read now
+  Pending,  // complete, made for this file, and the file differs from before
+  Stale,    // damaged, made for another file, or nothing to put back
 };
 JournalState FindJournal(const std::string& gamePath, TJournal* journal);
 

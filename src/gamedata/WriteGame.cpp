@@ -42,7 +42,7 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   }
 
   const std::vector<TPatch> patch = BuildPatch(game, values, file.Size());
-  if (options.Journal && WriteJournal(path, file.Identity(), patch, bytes)) {
+  if (options.Journal && WriteJournal(path, patch, bytes)) {
     file.Close();
     return WriteResult::JournalFailed;
   }

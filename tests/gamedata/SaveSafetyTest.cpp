@@ -175,21 +175,26 @@ TEST_F(SaveSafetyTest, ASaveKilledAtAnyStepCanBePutBack) {
           std::_Exit(0);
         },
         testing::KilledBySignal(SIGKILL), "");
+    const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
     gamedata::TJournal journal;
-    if (gamedata::FindJournal(path_, &journal) == gamedata::JournalState::Pending) {
+    const gamedata::JournalState state = gamedata::FindJournal(path_, &journal);
+    if (after == built_.bytes) {
+      // Killed before the first byte of the game was written: nothing to offer.
+      EXPECT_NE(state, gamedata::JournalState::Pending);
+    } else if (std::filesystem::exists(gamedata::JournalPath(path_))) {
+      // Patched in part or whole, the journal still there: the offer comes
+      // and gives back the old bytes exactly.
+      ASSERT_EQ(state, gamedata::JournalState::Pending);
       ++offered;
       ASSERT_EQ(gamedata::RestoreJournal(path_, journal), 0);
       EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
       EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
     } else {
-      // Killed before the first byte of the game was written, or after the
-      // journal was gone.
-      const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
-      EXPECT_TRUE(after == built_.bytes || after == patched);
+      EXPECT_EQ(after, patched);  // killed after the journal was gone
     }
   }
-  // From the patch's first positioning to the removal of the journal.
-  EXPECT_GE(offered, 40);
+  // From the end of the first field's write to the removal of the journal.
+  EXPECT_GE(offered, 30);
 }
 
 TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
@@ -204,10 +209,18 @@ TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
          b[b.size() / 2] ^= 1;
          fixtures::WriteFileBytes(j, b);
        }},
-      {"made for the file another file replaced",
+      {"the game put back already", [this](const std::string&) { fixtures::WriteFileBytes(path_, built_.bytes); }},
+      {"another game now, differing where no save writes",
        [this](const std::string&) {
-         fixtures::WriteFileBytes(path_ + ".new", built_.bytes);
-         std::filesystem::rename(path_ + ".new", path_);
+         fixtures::Bytes b = Patched();
+         b[100] ^= 1;
+         fixtures::WriteFileBytes(path_, b);
+       }},
+      {"another size",
+       [this](const std::string&) {
+         fixtures::Bytes b = Patched();
+         b.push_back(0);
+         fixtures::WriteFileBytes(path_, b);
        }},
   };
   for (const Case& c : cases) {
@@ -215,12 +228,18 @@ TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
     fixtures::WriteFileBytes(path_, built_.bytes);
     ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
     const auto patch = gamedata::BuildPatch(SavedGame, Edits(SavedGame), built_.bytes.size());
-    ASSERT_EQ(gamedata::WriteJournal(path_, SavedGame.File.Identity, patch, built_.bytes), 0);
+    ASSERT_EQ(gamedata::WriteJournal(path_, patch, built_.bytes), 0);
+    fixtures::WriteFileBytes(path_, Patched());  // the save got that far
     gamedata::TJournal journal;
     ASSERT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Pending);
     c.spoil(gamedata::JournalPath(path_));
     EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Stale);
   }
+  // Neither a journal nor its game that cannot be read now is given up.
+  std::filesystem::remove(path_);
+  gamedata::TJournal journal;
+  EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::None);
+  EXPECT_TRUE(std::filesystem::exists(gamedata::JournalPath(path_)));
 }
 
 TEST_F(SaveSafetyTest, TheBackupIsReplacedWholeOrNotAtAll) {
