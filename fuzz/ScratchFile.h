@@ -7,19 +7,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "fixtures/Builder.h"
 
 namespace fuzzing {
 
-inline const std::string& ScratchDirectory() {
-  static const std::string dir = [] {
+// Removed with its files when the process ends normally.
+class ScratchDir {
+ public:
+  ScratchDir() {
     std::string tmpl = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/varnok-fuzz-XXXXXX" : "/tmp/varnok-fuzz-XXXXXX";
     if (::mkdtemp(tmpl.data()) == nullptr) abort();
-    return tmpl;
-  }();
-  return dir;
+    path_ = tmpl;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+inline const std::string& ScratchDirectory() {
+  static const ScratchDir dir;
+  return dir.Path();
 }
 
 inline fixtures::Bytes PutInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
