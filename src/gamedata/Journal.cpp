@@ -138,7 +138,8 @@ JournalState FindJournal(const std::string& gamePath, TJournal* journal) {
   std::vector<std::uint8_t> game;
   if (ReadWhole(gamePath, journal->Size, &game, &tooLarge) != sys::ioOK) return JournalState::None;
   // Another size, or the contents as they were: nothing of this to put back.
-  if (tooLarge || game.size() != journal->Size || ContentsDigest(game) == journal->OldDigest) return JournalState::Stale;
+  if (tooLarge || game.size() != journal->Size || ContentsDigest(game) == journal->OldDigest)
+    return JournalState::Stale;
   for (const TPatch& range : journal->Ranges)
     std::copy(range.Bytes.begin(), range.Bytes.end(), game.begin() + static_cast<std::ptrdiff_t>(range.Pos));
   return ContentsDigest(game) == journal->OldDigest ? JournalState::Pending : JournalState::Stale;
