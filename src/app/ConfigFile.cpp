@@ -18,7 +18,8 @@ bool OpensForReading(const std::string& path) {
 
 std::string ReadConfigLine() {
   sys::File file;
-  std::string line(sys::kMaxPath, '\0');
+  // One byte more than a path may have, so a longer line shows as such.
+  std::string line(sys::kMaxPath + 1, '\0');
   std::size_t got = 0;
   int error = file.Open(ConfigFileName, sys::OpenMode::ReadOnly);
   if (error == sys::ioOK) error = file.Read(line.data(), line.size(), &got);

@@ -12,8 +12,8 @@ extern std::string ConfigFileName;
 // Whether path opens for reading (and closes again); errors are not reported.
 bool OpensForReading(const std::string& path);
 
-// The first line of ConfigFileName, at most the path limit long; the rest of
-// the line and any further lines are ignored. An I/O error ends the program
+// The first line of ConfigFileName; a line longer than the path limit comes
+// back longer than it (never cut to a path), and further lines are ignored. An I/O error ends the program
 // with the fatal I/O error report.
 std::string ReadConfigLine();
 

@@ -16,9 +16,8 @@ TEquipPathLine::TEquipPathLine(const tv::TRect& bounds)
 bool TEquipPathLine::Valid(std::uint16_t command) {
   // Only closing with OK checks the path: not Cancel, nor the insertion test.
   if (command == tv::cmCancel || command == tv::cmValid) return true;
-  common::EquipmentPath = EquipmentPathIn(data);
-  if (OpensForReading(common::EquipmentPath)) return true;
-  common::MessageBox("Cannot open " + common::EquipmentPath + ".", common::mbError | common::mbOKButton);
+  if (EquipmentPathIn(data, &common::EquipmentPath) && OpensForReading(common::EquipmentPath)) return true;
+  common::MessageBox(common::FitPath("Cannot open ", common::EquipmentPath, "."), common::mbError | common::mbOKButton);
   common::EquipmentPath.clear();
   return false;
 }

@@ -17,25 +17,31 @@ namespace app {
 namespace {
 
 // The text the location dialog starts with: the current directory, where a
-// relative answer would be looked for anyway.
+// relative answer would be looked for anyway. Empty when that directory is
+// gone or too long for the line: a cut or substituted text would name
+// another directory.
 std::string InitialDirectoryText() {
   std::string dir;
-  if (sys::GetCurrentDir(&dir) != 0) return std::string(1, sys::kDirSeparator);
-  return sys::WithSeparator(dir);
+  if (sys::GetCurrentDir(&dir) != 0) return std::string();
+  dir = sys::WithSeparator(dir);
+  return dir.size() <= sys::kMaxPath ? dir : std::string();
 }
 
 }  // namespace
 
-std::string EquipmentPathIn(std::string_view directory) {
-  std::string path = sys::WithSeparator(directory) + "MAGEQUIP.DAT";
-  if (path.size() > sys::kMaxPath) path.resize(sys::kMaxPath);
-  return sys::FExpand(path);
+bool EquipmentPathIn(std::string_view directory, std::string* path) {
+  const std::string name = sys::WithSeparator(directory) + "MAGEQUIP.DAT";
+  if (name.size() <= sys::kMaxPath && sys::ExpandPath(name, path) == sys::PathError::None) return true;
+  *path = name;
+  return false;
 }
 
 bool EnsureEquipmentPath() {
   if (!OpensForReading(ConfigFileName)) return LocateEquipmentTable();
   common::EquipmentPath = ReadConfigLine();
-  if (!OpensForReading(common::EquipmentPath)) return LocateEquipmentTable();
+  // A line longer than a path may be names no file of ours, cut or not.
+  if (common::EquipmentPath.size() > sys::kMaxPath || !OpensForReading(common::EquipmentPath))
+    return LocateEquipmentTable();
   return true;
 }
 

@@ -9,8 +9,10 @@ namespace app {
 
 // The full path of MAGEQUIP.DAT in the directory the user typed: a separator
 // appended unless the text ends with one, then the file name; made absolute
-// (matching existing names without regard to case) and cut at the path limit.
-std::string EquipmentPathIn(std::string_view directory);
+// (matching existing names without regard to case). False when that path is
+// longer than the limit or relative to a current directory that no longer
+// exists: *path is then the name as built, never a shortened one.
+bool EquipmentPathIn(std::string_view directory, std::string* path);
 
 // True once EquipmentPath names a table that opens for reading; false when
 // the user cancelled the location dialog. Reading VARNOK.CFG after it opened

@@ -12,10 +12,20 @@
 namespace app {
 
 bool CheckGameFile(std::string_view name) {
-  const std::string path = sys::FExpand(name.substr(0, sys::kMaxPath));
+  // A name too long is refused as given: cut, it would name another file.
+  std::string path;
+  const sys::PathError refused =
+      name.size() > sys::kMaxPath ? sys::PathError::TooLong : sys::ExpandPath(name, &path);
+  if (refused == sys::PathError::NoCurrentDir) {
+    common::MessageBox(common::FitPath("Cannot open ", name, ": the current directory no longer exists."),
+                       common::mbError | common::mbOKButton);
+    return false;
+  }
   std::uint8_t attr = 0;
-  if (sys::GetFileAttr(path, &attr) != 0) {
-    common::MessageBox("Cannot open " + path + ".", common::mbError | common::mbOKButton);
+  if (refused != sys::PathError::None || sys::GetFileAttr(path, &attr) != 0) {
+    common::MessageBox(
+        common::FitPath("Cannot open ", refused == sys::PathError::None ? std::string_view(path) : name, "."),
+        common::mbError | common::mbOKButton);
     return false;
   }
   common::EnableGameCommands();

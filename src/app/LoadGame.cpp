@@ -4,12 +4,42 @@
 #include "common/Commands.h"
 #include "common/MessageBox.h"
 #include "editor/GameDialog.h"
+#include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/SavedGame.h"
 
 namespace app {
 
+namespace {
+
+// A journal left by a save that was cut short: offer to put the old bytes
+// back before the game is read. No leaves the file as it is.
+void OfferJournalRestore(const std::string& fileName) {
+  gamedata::TJournal journal;
+  switch (gamedata::FindJournal(fileName, &journal)) {
+    case gamedata::JournalState::None:
+      return;
+    case gamedata::JournalState::Stale:
+      gamedata::RemoveJournal(fileName);
+      return;
+    case gamedata::JournalState::Pending:
+      break;
+  }
+  const std::uint16_t answer =
+      common::MessageBox(common::FitPath("A save of ", fileName, " did not finish. Put back the bytes it replaced?"),
+                         common::mbConfirmation | common::mbYesButton | common::mbNoButton);
+  if (answer == tv::cmYes) {
+    if (gamedata::RestoreJournal(fileName, journal) != 0)
+      common::MessageBox("Error writing file.", common::mbError | common::mbOKButton);
+  } else if (answer == tv::cmNo) {
+    gamedata::RemoveJournal(fileName);
+  }
+}
+
+}  // namespace
+
 void LoadGame(const std::string& fileName) {
+  OfferJournalRestore(fileName);
   const gamedata::LoadResult result = gamedata::ReadGame(fileName, gamedata::SavedGame);
   switch (result.Status) {
     case gamedata::LoadStatus::Ok:

@@ -2,33 +2,15 @@
 
 #include <cstring>
 
+#include "app/SafeSave.h"
 #include "common/AppState.h"
 #include "common/MessageBox.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
-#include "gamedata/WriteGame.h"
 
 namespace app {
-
-namespace {
-
-// Writes the open game with the game-wide values of the editor's controls.
-// True when the game was written; a failure has shown "Error writing file."
-// and leaves the game counted as changed.
-bool WriteEditedGame() {
-  if (common::GameDialog == nullptr) return false;
-  const gamedata::GameWideValues values = editor::EditorGameValues();
-  if (gamedata::WriteGame(common::GameFileName, gamedata::SavedGame, values) != gamedata::WriteResult::Ok) {
-    common::MessageBox("Error writing file.", std::uint16_t{common::mbError} | common::mbOKButton);
-    return false;
-  }
-  common::GameModified = false;
-  return true;
-}
-
-}  // namespace
 
 bool GameIsModified() {
   if (common::GameDialog == nullptr) return false;
@@ -47,19 +29,24 @@ bool GameIsModified() {
 
 bool AskSaveChanges() {
   const std::uint16_t answer =
-      common::MessageBox("Save " + common::GameFileName + "?", std::uint16_t{common::mbConfirmation} | common::mbYesButton | common::mbNoButton | common::mbCancelButton);
+      common::MessageBox(common::FitPath("Save ", common::GameFileName, "?"),
+                         std::uint16_t{common::mbConfirmation} | common::mbYesButton | common::mbNoButton |
+                             common::mbCancelButton);
   if (answer == tv::cmCancel) return false;
   if (answer != tv::cmYes) return true;
   // The caller goes on only when the changes the user chose to keep are
-  // written: an invalid field or a failed write keeps the game open.
-  return common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK) && WriteEditedGame();
+  // written: an invalid field, or a write that failed, was refused or was
+  // cancelled, keeps the game open.
+  return common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK) &&
+         SaveOpenGame(editor::EditorGameValues());
 }
 
 void SaveGame() {
   editor::CommitEditorFields();
   const std::uint16_t answer =
-      common::MessageBox("Save " + common::GameFileName + "?", std::uint16_t{common::mbConfirmation} | common::mbCancelButton | common::mbOKButton);
-  if (answer == tv::cmOK) WriteEditedGame();
+      common::MessageBox(common::FitPath("Save ", common::GameFileName, "?"),
+                         std::uint16_t{common::mbConfirmation} | common::mbCancelButton | common::mbOKButton);
+  if (answer == tv::cmOK && common::GameDialog != nullptr) SaveOpenGame(editor::EditorGameValues());
 }
 
 }  // namespace app

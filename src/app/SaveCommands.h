@@ -8,7 +8,8 @@ namespace app {
 bool GameIsModified();
 // Asks "Save <path>?" with Yes, No and Cancel. False when the user cancels,
 // and after Yes when a field of the editor refused its value or the write
-// failed; true after No, and after Yes once the game is written.
+// failed or was refused or cancelled; true after No, and after Yes once
+// the game is written.
 bool AskSaveChanges();
 // Commits the unit fields, asks "Save <path>?" with Cancel and OK and
 // writes the open game on OK. The caller has validated the editor.

@@ -39,7 +39,40 @@ const char* TitleOf(std::uint16_t options) {
   }
 }
 
+constexpr int kTextWidth = kBoxWidth - 5;
+
+// True when the box shows all of text: its rows are 3, or 4 for a long text.
+bool FitsBox(const std::string& text) {
+  const std::size_t rows = text.size() > kOneLineLimit ? 4 : 3;
+  return tv::WrapText("\x03" + text, kTextWidth, static_cast<int>(rows) + 1).size() <= rows;
+}
+
 }  // namespace
+
+std::string FitPath(std::string_view before, std::string_view path, std::string_view after) {
+  const auto text = [&](std::string_view head, std::string_view tail) {
+    std::string t(before);
+    t.append(head);
+    if (!tail.empty()) t.append("...").append(tail);
+    return t.append(after);
+  };
+  std::string whole = text(path, "");
+  if (FitsBox(whole)) return whole;
+  // Shorten the directories from their end, keeping the name whole.
+  const std::size_t slash = path.find_last_of('/');
+  if (slash != std::string_view::npos && slash > 0) {
+    for (std::size_t keep = slash - 1; keep >= 1; --keep) {
+      std::string t = text(path.substr(0, keep), path.substr(slash));
+      if (FitsBox(t)) return t;
+    }
+  }
+  // A name too long by itself keeps its end, where its extension is.
+  for (std::size_t keep = path.size() > 1 ? path.size() - 1 : 0; keep >= 1; --keep) {
+    std::string t = text(path.substr(0, 1), path.substr(path.size() - keep));
+    if (FitsBox(t)) return t;
+  }
+  return whole;
+}
 
 std::uint16_t MessageBox(const std::string& text, std::uint16_t options) {
   const int height = text.size() > kOneLineLimit ? 9 : 8;

@@ -3,6 +3,7 @@
 // centred, and up to four buttons chosen by option bits.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/views/Geometry.h"
 
@@ -26,5 +27,10 @@ inline constexpr std::uint16_t mbOKButton = 0x0800;
 std::uint16_t MessageBox(const std::string& text, std::uint16_t options);
 // The same in the given screen bounds.
 std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options);
+
+// before + path + after, with path shortened in its middle ("...") when the
+// whole text would not fit the box's rows: the first directories and the
+// file's name stay, so a question always shows which file it is about.
+std::string FitPath(std::string_view before, std::string_view path, std::string_view after);
 
 }  // namespace common

@@ -1,18 +1,35 @@
 #include "gamedata/GameFile.h"
 
+#include <cstring>
+
 namespace gamedata {
 
 int GameFile::Open(const std::string& path) {
+  bytes_ = nullptr;
   return file_.Open(path, sys::OpenMode::ReadWrite);
 }
 
-int GameFile::TakeSize() { return file_.Size(&size_); }
+int GameFile::TakeSize() { return file_.Identity(&id_); }
 
 bool GameFile::Inside(std::uint64_t pos, std::size_t n) const {
-  return pos <= size_ && n <= size_ - pos;
+  return pos <= id_.Size && n <= id_.Size - pos;
+}
+
+int GameFile::ReadAll(std::vector<std::uint8_t>* bytes) {
+  bytes->assign(static_cast<std::size_t>(id_.Size), 0);
+  if (int e = ReadFromFile(0, bytes->data(), bytes->size())) return e;
+  bytes_ = bytes;
+  return sys::ioOK;
 }
 
 int GameFile::ReadAt(std::uint64_t pos, void* buf, std::size_t n) {
+  if (bytes_ == nullptr) return ReadFromFile(pos, buf, n);
+  if (!Inside(pos, n)) return sys::ioReadError;
+  if (n > 0) std::memcpy(buf, bytes_->data() + pos, n);
+  return sys::ioOK;
+}
+
+int GameFile::ReadFromFile(std::uint64_t pos, void* buf, std::size_t n) {
   if (!Inside(pos, n)) return sys::ioReadError;
   if (int e = file_.Seek(pos)) return e;
   return file_.ReadExact(buf, n);

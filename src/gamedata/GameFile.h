@@ -1,9 +1,12 @@
 #pragma once
 // A saved game's file during one read or write: every access is checked to
-// lie wholly inside the file's size before it is made.
+// lie wholly inside the file's size before it is made. Once ReadAll has
+// taken the whole file, reads are served from those bytes, so every value
+// comes from one and the same look at the file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/system/File.h"
 
@@ -12,16 +15,23 @@ namespace gamedata {
 class GameFile {
  public:
   int Open(const std::string& path);  // reading and writing, never created
-  int TakeSize();                     // Size() is then valid
-  std::uint64_t Size() const { return size_; }
+  int TakeSize();                     // Size() and Identity() are then valid
+  std::uint64_t Size() const { return id_.Size; }
+  const sys::FileIdentity& Identity() const { return id_; }
+  // The whole file into bytes; later ReadAt calls read from them.
+  int ReadAll(std::vector<std::uint8_t>* bytes);
   int ReadAt(std::uint64_t pos, void* buf, std::size_t n);
+  // Always from the file itself, never from the bytes ReadAll took.
+  int ReadFromFile(std::uint64_t pos, void* buf, std::size_t n);
   int WriteAt(std::uint64_t pos, const void* buf, std::size_t n);
+  int Flush() { return file_.Flush(); }
   int Close() { return file_.Close(); }
 
  private:
   bool Inside(std::uint64_t pos, std::size_t n) const;
   sys::File file_;
-  std::uint64_t size_ = 0;
+  sys::FileIdentity id_;
+  const std::vector<std::uint8_t>* bytes_ = nullptr;
 };
 
 }  // namespace gamedata

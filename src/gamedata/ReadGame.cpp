@@ -11,6 +11,10 @@ namespace gamedata {
 
 namespace {
 
+// A saved game is about 100 KB; far larger files are not held in memory
+// (a play-by-mail game that large is still recognised as one).
+constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
+
 std::uint16_t U16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -119,7 +123,9 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   if (int e = file.Open(path)) return {LoadStatus::OpenFailed, e};
   auto fresh = std::make_unique<TSavedGame>();
   bool playByMail = false;
+  std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();
+  if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
   if (!e) e = ReadBlocks(file, *fresh, playByMail);
   if (e) {
     file.Close();
@@ -131,7 +137,8 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   }
   // A file far shorter than its expected end puts the research funding over
   // the fields at the anchors; a save would then write one over the other.
-  if (!RangesFitApart(WriteRanges(fresh->UnitTablePos, fresh->TurnBlockPos, fresh->GoldBlockPos,
+  if (bytes.size() != file.Size() ||
+      !RangesFitApart(WriteRanges(fresh->UnitTablePos, fresh->TurnBlockPos, fresh->GoldBlockPos,
                                   fresh->CharacterBlockPos, fresh->FileSize, fresh->IsCampaign),
                       fresh->FileSize)) {
     file.Close();
@@ -145,6 +152,7 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
 
   BuildRosters(*fresh);
   fresh->UnitTableCopy = fresh->UnitTable;
+  RecordGameFile(fresh->File, file.Identity(), std::move(bytes));
   game = std::move(*fresh);
   return {LoadStatus::Ok, 0};
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/FileRecord.h"
 #include "gamedata/GameLayout.h"
 #include "gamedata/UnitRecord.h"
 
@@ -30,6 +31,11 @@ struct TSavedGame {
   std::uint32_t CharacterBlockPos = 0;
   std::uint32_t ExpectedEnd = 0;
   std::uint64_t FileSize = 0;  // S when the game was read
+
+  // The file as read or last written; every write is checked against it.
+  TFileRecord File;
+  // The backup of this opening was made (or the user chose to go without).
+  bool BackupKept = false;
 
   std::uint16_t CurrentTurn = 0;
   std::uint16_t TurnLimit = 0;

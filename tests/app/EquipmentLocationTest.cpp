@@ -97,10 +97,13 @@ TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
   }
 }
 
-TEST(EquipmentLocation, PathIsCutAtTheLimit) {
+TEST(EquipmentLocation, APathOverTheLimitIsRefusedNotCut) {
   const std::string dir = "/" + std::string(249, 'A');
-  const std::string path = app::EquipmentPathIn(dir);
-  EXPECT_EQ(path, (dir + "/MAGEQUIP.DAT").substr(0, 255));
+  std::string path;
+  EXPECT_FALSE(app::EquipmentPathIn(dir, &path));
+  EXPECT_EQ(path, dir + "/MAGEQUIP.DAT");
+  EXPECT_TRUE(app::EquipmentPathIn("/" + std::string(241, 'A'), &path));
+  EXPECT_EQ(path.size(), 255u);
 
   Installation inst;
   test::UiHarness ui;

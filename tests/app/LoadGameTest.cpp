@@ -119,7 +119,7 @@ TEST(LoadGame, FailingInputOutputAtAnyStepLeavesNoGameOpen) {
     for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Seek, sys::FaultOp::Close})
       calls[static_cast<int>(op)] = sys::FaultCalls(op);
   }
-  ASSERT_GT(calls[static_cast<int>(sys::FaultOp::Read)], 1);
+  ASSERT_GE(calls[static_cast<int>(sys::FaultOp::Read)], 1);
   for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Seek, sys::FaultOp::Close}) {
     for (int n = 1; n <= calls[static_cast<int>(op)]; ++n) {
       SCOPED_TRACE("operation " + std::to_string(static_cast<int>(op)) + ", call " + std::to_string(n));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include "EditorFixture.h"
 #include "app/SaveCommands.h"
@@ -11,6 +13,7 @@
 #include "controls/WordInputLine.h"
 #include "editor/UnitFields.h"
 #include "editor/UnitListBox.h"
+#include "gamedata/Journal.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/File.h"
 #include "platform/views/RadioButtons.h"
@@ -124,42 +127,67 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
   Open();
   TypeMorale("33");
   editor::CommitEditorFields();
-  // Count the steps of one save on a copy of the file, then fail each in turn.
-  sys::ClearFaults();
-  const std::string copy = dir_ + "/COPY.SAV";
-  fixtures::WriteFileBytes(copy, built_.bytes);
-  const std::string original = common::GameFileName;
-  common::GameFileName = copy;
+  // Count the steps of one save, then put the file and the image back and
+  // fail each step in turn.
   const gamedata::TSavedGame saved = gamedata::SavedGame;
+  sys::ClearFaults();
   ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
   ui().Run();
-  const int writes = sys::FaultCalls(sys::FaultOp::Write);
-  ASSERT_GT(writes, 5);
+  ASSERT_FALSE(common::GameModified);
+  std::map<sys::FaultOp, int> calls;
+  for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Seek,
+                          sys::FaultOp::Close, sys::FaultOp::Flush, sys::FaultOp::Rename, sys::FaultOp::Remove})
+    calls[op] = sys::FaultCalls(op);
+  ASSERT_GT(calls[sys::FaultOp::Write], 5);
+
+  std::map<std::string, int> seen;
+  for (const auto& [op, count] : calls) {
+    for (int nth = 1; nth <= count; ++nth) {
+      SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " call " << nth);
+      fixtures::WriteFileBytes(path_, built_.bytes);
+      std::filesystem::remove(gamedata::JournalPath(path_));
+      gamedata::SavedGame = saved;
+      common::GameModified = true;
+      // The last removal and flush are those of the finished journal: the
+      // game is written by then.
+      const bool written = (op == sys::FaultOp::Remove || op == sys::FaultOp::Flush) && nth == count;
+      sys::ClearFaults();
+      sys::InjectFault(op, nth, sys::ioWriteError);
+      std::string shown;
+      ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
+      if (!written) ui().Then([&] { shown = test::MessageText(ui()); }).Key(kbEsc);
+      ui().Run();
+      sys::ClearFaults();
+      EXPECT_EQ(common::GameModified, !written);
+      if (written) continue;
+      // A failed backup or journal asks whether to go on without it; Cancel
+      // (Esc) writes nothing. Any other failure is a failed write.
+      const bool question = shown.find("Save without it?") != std::string::npos;
+      if (!question) {
+        EXPECT_EQ(shown, "Error writing file.");
+      }
+      ++seen[question ? shown.substr(0, shown.find(' ', 17)) : shown];
+      const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
+      if (question) {
+        EXPECT_EQ(after, built_.bytes);
+      }
+      EXPECT_TRUE(app::GameIsModified());
+      EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy,
+                            gamedata::kUnitTableSize), 0);
+    }
+  }
+  EXPECT_GT(seen["Error writing file."], 0);
+  EXPECT_GT(seen["Cannot write the backup"], 0);
+  EXPECT_GT(seen["Cannot write the journal"], 0);
+  std::filesystem::remove(gamedata::JournalPath(path_));
+  fixtures::WriteFileBytes(path_, built_.bytes);
   gamedata::SavedGame = saved;
-  common::GameFileName = original;
   common::GameModified = true;
 
-  struct Step {
-    sys::FaultOp op;
-    int nth;
-  };
-  std::vector<Step> steps = {{sys::FaultOp::Open, 1}, {sys::FaultOp::Seek, 1}, {sys::FaultOp::Close, 1}};
-  for (int n = 1; n <= writes; ++n) steps.push_back({sys::FaultOp::Write, n});
-  for (const Step& s : steps) {
-    SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(s.op) << " call " << s.nth);
-    sys::ClearFaults();
-    sys::InjectFault(s.op, s.nth, sys::ioWriteError);
-    ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
-    ui().Then([&] { EXPECT_EQ(BoxText(ui()), std::vector<std::string>{"Error writing file."}); }).Key(kbEnter);
-    ui().Run();
-    EXPECT_TRUE(common::GameModified);
-    EXPECT_TRUE(app::GameIsModified());
-    EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy,
-                          gamedata::kUnitTableSize), 0);
-  }
-  // Leaving asks again; Yes with the write failing again keeps the program running.
+  // Leaving asks again; Yes with the write failing again keeps the program
+  // running. The backup and the journal take the first two writes.
   sys::ClearFaults();
-  sys::InjectFault(sys::FaultOp::Write, 1, sys::ioWriteError);
+  sys::InjectFault(sys::FaultOp::Write, 3, sys::ioWriteError);
   bool leave = true;
   ui().Then([&] { leave = app::AskSaveChanges(); }).Key('y');
   ui().Then([&] { EXPECT_EQ(BoxText(ui()), std::vector<std::string>{"Error writing file."}); }).Key(kbEnter);

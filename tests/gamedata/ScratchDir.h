@@ -43,7 +43,7 @@ inline std::vector<FaultStep> StepsOf(const std::function<void()>& run) {
   run();
   std::vector<FaultStep> steps;
   for (auto op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Seek,
-                  sys::FaultOp::Close}) {
+                  sys::FaultOp::Close, sys::FaultOp::Flush, sys::FaultOp::Rename, sys::FaultOp::Remove}) {
     for (int n = 1; n <= sys::FaultCalls(op); ++n) steps.push_back({op, n});
   }
   sys::ClearFaults();
@@ -56,6 +56,9 @@ inline const char* OpName(sys::FaultOp op) {
     case sys::FaultOp::Read: return "read";
     case sys::FaultOp::Write: return "write";
     case sys::FaultOp::Seek: return "seek";
+    case sys::FaultOp::Flush: return "flush";
+    case sys::FaultOp::Rename: return "rename";
+    case sys::FaultOp::Remove: return "remove";
     default: return "close";
   }
 }

@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "GameSpecs.h"
 #include "ScratchDir.h"
+#include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/WriteGame.h"
 #include "platform/system/File.h"
@@ -157,17 +159,23 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
   const fixtures::BuiltGame built = fixtures::BuildGame(SmallGame());
   const std::string path = Load(built);
   const gamedata::TSavedGame loaded = SavedGame;
+  fixtures::Bytes patched;
   const auto steps = StepsOf([&] {
     gamedata::TSavedGame scratch = loaded;
     ASSERT_EQ(gamedata::WriteGame(path, scratch, EditAll(scratch)), WriteResult::Ok);
+    patched = fixtures::ReadFileBytes(path);
   });
-  // Open, size, and a positioning and a write for each of the nine fields
-  // (title, turn, two difficulty bytes, units, two gold, characters,
-  // funding), then close.
-  ASSERT_EQ(steps.size(), 1u + 1u + 9u + 9u + 1u);
+  // Open, identity, the read of the whole file; the journal (remove, create,
+  // write, flush, close, flush its directory); a positioning and a write for
+  // each of the nine fields (title, turn, two difficulty bytes, units, two
+  // gold, characters, funding), the flush, a positioning and a read back of
+  // each; close, the journal removed and its directory flushed.
+  ASSERT_EQ(steps.size(), 4u + 6u + 18u + 1u + 18u + 1u + 2u);
+  std::map<WriteResult, int> seen;
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
     fixtures::WriteFileBytes(path, built.bytes);
+    std::filesystem::remove(gamedata::JournalPath(path));
     SavedGame = loaded;
     const gamedata::GameWideValues values = EditAll(SavedGame);
     const gamedata::TSavedGame edited = SavedGame;
@@ -175,23 +183,42 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     sys::InjectFault(step.op, step.nth, sys::ioWriteError);
     const WriteResult r = gamedata::WriteGame(path, SavedGame, values);
     sys::ClearFaults();
-    EXPECT_EQ(r, step.op == sys::FaultOp::Open ? WriteResult::OpenFailed : WriteResult::WriteFailed);
-
+    ++seen[r];
     const fixtures::Bytes after = fixtures::ReadFileBytes(path);
+    if (r == WriteResult::Ok) {
+      // Only the removal of the finished journal may fail: the game is written.
+      EXPECT_TRUE(step.op == sys::FaultOp::Remove || step.op == sys::FaultOp::Flush);
+      EXPECT_EQ(after, patched);
+      continue;
+    }
     EXPECT_EQ(after.size(), built.bytes.size());
     EXPECT_EQ(fixtures::DiffsOutside(built.bytes, after, built.writable), std::vector<std::uint64_t>{});
+    gamedata::TJournal journal;
+    const gamedata::JournalState state = gamedata::FindJournal(path, &journal);
+    if (r == WriteResult::JournalFailed || r == WriteResult::OpenFailed) {
+      // Nothing written, and no journal left to offer.
+      EXPECT_EQ(after, built.bytes);
+      EXPECT_NE(state, gamedata::JournalState::Pending);
+    } else if (after != built.bytes) {
+      // Patched in part: the journal gives the old bytes back exactly.
+      ASSERT_EQ(state, gamedata::JournalState::Pending);
+      ASSERT_EQ(gamedata::RestoreJournal(path, journal), 0);
+      EXPECT_EQ(fixtures::ReadFileBytes(path), built.bytes);
+    }
     // Still changed: the recorded values and the copy are those of the load.
     EXPECT_EQ(SavedGame.GameTitle, loaded.GameTitle);
     EXPECT_EQ(SavedGame.CurrentTurn, loaded.CurrentTurn);
     EXPECT_EQ(SavedGame.GoldP1, loaded.GoldP1);
     EXPECT_EQ(SavedGame.DifficultyGold, loaded.DifficultyGold);
+    EXPECT_EQ(SavedGame.File.Digest, loaded.File.Digest);
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTableCopy.data(), loaded.UnitTableCopy.data(),
                              gamedata::kUnitTableSize));
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTable.data(), edited.UnitTable.data(),
                              gamedata::kUnitTableSize));
-    EXPECT_NE(0, std::memcmp(SavedGame.UnitTable.data(), SavedGame.UnitTableCopy.data(),
-                             gamedata::kUnitTableSize));
   }
+  EXPECT_EQ(seen[WriteResult::OpenFailed], 1);
+  EXPECT_EQ(seen[WriteResult::JournalFailed], 6);
+  EXPECT_EQ(seen[WriteResult::Ok], 2);
 }
 
 TEST_F(WriteGameTest, AFileThatCannotBeOpenedForUpdateIsRefused) {

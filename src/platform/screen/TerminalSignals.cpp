@@ -13,11 +13,15 @@
 namespace screen {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process, except those the
+// event loop handles: the terminal is put back, then the default runs.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGQUIT, SIGUSR1,
+                                 SIGUSR2, SIGALRM, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPROF};
 constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 constexpr int kSignalCount = std::size(kFatalSignals) + std::size(kFlagSignals);
 
 volatile std::sig_atomic_t g_flags[static_cast<int>(SignalFlag::Count)];
+volatile std::sig_atomic_t g_quitSignal = 0;
 int g_wakePipe[2] = {-1, -1};
 bool g_installed = false;
 struct sigaction g_previous[kSignalCount];
@@ -50,6 +54,7 @@ void OnFatalSignal(int sig) {
 void OnFlagSignal(int sig) {
   int savedErrno = errno;
   SignalFlag flag = SignalFlag::Quit;
+  if ((sig == SIGINT || sig == SIGTERM || sig == SIGHUP) && g_quitSignal == 0) g_quitSignal = sig;
   if (sig == SIGWINCH) flag = SignalFlag::Resize;
   if (sig == SIGTSTP) flag = SignalFlag::Suspend;
   if (sig == SIGCONT) flag = SignalFlag::Continued;
@@ -114,6 +119,8 @@ bool TakeSignal(SignalFlag flag) {
   f = 0;
   return true;
 }
+
+int QuitSignal() { return g_quitSignal; }
 
 int SignalWakeFd() { return g_wakePipe[0]; }
 

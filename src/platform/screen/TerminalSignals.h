@@ -1,10 +1,11 @@
 #pragma once
 // Signal handling while the curses driver owns the terminal.
 //
-// Signals that end the program (SEGV, ABRT, BUS, FPE, ILL) put the terminal
-// back with async-signal-safe calls only: a precomputed byte string written
-// with write(2) and tcsetattr with the mode saved at start; then the signal
-// is raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
+// Signals that end the program by default (SEGV, ABRT, BUS, FPE, ILL, QUIT,
+// USR1, USR2, ALRM, VTALRM, XCPU, XFSZ, PROF) put the terminal back with
+// async-signal-safe calls only: a precomputed byte string written with
+// write(2) and tcsetattr with the mode saved at start; then the signal is
+// raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
 // CONT only set a flag and wake the event loop through a pipe.
 #include <string_view>
 
@@ -23,6 +24,9 @@ void RemoveSignalHandlers();
 
 // Clears the flag and tells whether it was set.
 bool TakeSignal(SignalFlag flag);
+// The first of SIGINT, SIGTERM and SIGHUP that arrived, or 0: the program
+// then ends with 128 + that number.
+int QuitSignal();
 // Readable when a flag has been set; the event loop polls it with input.
 int SignalWakeFd();
 // Drains the wake-up pipe.

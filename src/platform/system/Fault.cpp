@@ -1,5 +1,7 @@
 #include "platform/system/Fault.h"
 
+#include <signal.h>
+
 #include <array>
 #include <cstddef>
 
@@ -40,6 +42,7 @@ int CheckFault(FaultOp op) {
   ++s.calls[i];
   if (s.target[i] == 0 || s.calls[i] != s.target[i]) return 0;
   s.target[i] = 0;
+  if (s.error[i] == kKillProcess) ::raise(SIGKILL);
   return s.error[i];
 }
 

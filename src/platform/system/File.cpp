@@ -48,10 +48,14 @@ int File::Open(const std::string& path, OpenMode mode) {
   }
   if (path.empty()) return ioFileNotFound;
   // Create does not truncate until the target is known to be a writable file.
-  const int flags = mode == OpenMode::ReadOnly ? O_RDONLY : mode == OpenMode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT;
+  int flags = O_RDWR | O_CREAT;
+  if (mode == OpenMode::ReadOnly) flags = O_RDONLY;
+  if (mode == OpenMode::ReadWrite) flags = O_RDWR;
+  if (mode == OpenMode::CreateNew) flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
   // Opened without blocking, so that a named pipe with no writer cannot
   // hang the program; pipes and sockets are then refused like directories.
   const int fd = OpenFd(path, flags | O_NONBLOCK);
+  if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return ioFileExists;
   if (fd < 0) return errno == ENXIO ? ioAccessDenied : PathErrorNumber(errno, path);
   struct stat st {};
   int error = ioOK;
@@ -77,7 +81,8 @@ int File::Open(const std::string& path, OpenMode mode) {
 
 int File::Read(void* buf, std::size_t n, std::size_t* got) {
   *got = 0;
-  if (const int fault = CheckFault(FaultOp::Read)) return fault;
+  const int fault = CheckFault(FaultOp::Read);
+  if (fault != 0 && fault != kCorruptRead) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   auto* p = static_cast<unsigned char*>(buf);
   while (*got < n) {
@@ -89,6 +94,7 @@ int File::Read(void* buf, std::size_t n, std::size_t* got) {
     if (r == 0) break;
     *got += static_cast<std::size_t>(r);
   }
+  if (fault == kCorruptRead && *got > 0) p[0] = static_cast<unsigned char>(~p[0]);
   return ioOK;
 }
 
@@ -133,6 +139,24 @@ int File::Size(std::uint64_t* size) {
   return ioOK;
 }
 
+int File::Identity(FileIdentity* id) {
+  *id = FileIdentity{};
+  if (const int fault = CheckFault(FaultOp::Seek)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return ioReadError;
+  id->Device = static_cast<std::uint64_t>(st.st_dev);
+  id->Inode = static_cast<std::uint64_t>(st.st_ino);
+  id->Size = static_cast<std::uint64_t>(st.st_size);
+  return ioOK;
+}
+
+int File::Flush() {
+  if (const int fault = CheckFault(FaultOp::Flush)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  return ::fsync(fd_) == 0 ? ioOK : ioWriteError;
+}
+
 int File::Close() {
   const int fault = CheckFault(FaultOp::Close);
   if (fd_ < 0) return fault ? fault : ioFileNotOpen;
@@ -140,6 +164,30 @@ int File::Close() {
   const int r = ::close(std::exchange(fd_, -1));
   if (fault) return fault;
   return r == 0 || errno == EINTR ? ioOK : ioWriteError;
+}
+
+int FlushDirOf(const std::string& path) {
+  if (const int fault = CheckFault(FaultOp::Flush)) return fault;
+  const std::size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = OpenFd(dir, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return ioWriteError;
+  // Some file systems cannot flush a directory; their entries are then as
+  // safe as they get.
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  ::close(fd);
+  return ok ? ioOK : ioWriteError;
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+  if (const int fault = CheckFault(FaultOp::Rename)) return fault;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? ioOK : PathErrorNumber(errno, to);
+}
+
+int RemoveFile(const std::string& path) {
+  if (const int fault = CheckFault(FaultOp::Remove)) return fault;
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return ioOK;
+  return PathErrorNumber(errno, path);
 }
 
 }  // namespace sys

@@ -13,6 +13,7 @@ enum class OpenMode : std::uint8_t {
   ReadOnly,   // the file must exist
   ReadWrite,  // the file must exist and be writable; never created
   Create,     // created or truncated, opened for writing
+  CreateNew,  // created, opened for writing; ioFileExists when the name is taken
 };
 
 // DOS error numbers as the program reports them.
@@ -23,8 +24,18 @@ enum IoError : int {
   ioAccessDenied = 5,
   ioReadError = 100,
   ioWriteError = 101,
+  ioFileExists = 80,
   ioFileNotOpen = 103,
   ioDeviceWriteFault = 160,  // the printer (spooler) failed
+};
+
+// Which file a name stood for, and its size: two looks at a name give the
+// same Device and Inode only for the same file.
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  std::uint64_t Size = 0;
+  bool SameFile(const FileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
 };
 
 class File {
@@ -45,11 +56,24 @@ class File {
   int Write(const void* buf, std::size_t n);
   int Seek(std::uint64_t pos);
   int Size(std::uint64_t* size);
+  // The open file's identity and size (a positioning call for the fault
+  // seam, like Size).
+  int Identity(FileIdentity* id);
+  // Waits until what was written is on the disk.
+  int Flush();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
 };
+
+// Waits until the entries of path's directory (a file created, renamed or
+// removed there) are on the disk; a Flush for the fault seam.
+int FlushDirOf(const std::string& path);
+// Renames over an existing target in one step.
+int RenameFile(const std::string& from, const std::string& to);
+// Removes a file; a name that is not there counts as removed.
+int RemoveFile(const std::string& path);
 
 }  // namespace sys

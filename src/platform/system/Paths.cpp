@@ -19,11 +19,6 @@ namespace sys {
 
 namespace {
 
-std::string Cut(std::string s) {
-  if (s.size() > kMaxPath) s.resize(kMaxPath);
-  return s;
-}
-
 // '.' and '..' resolved by the text of an absolute path alone.
 std::vector<std::string_view> Components(std::string_view abs) {
   std::vector<std::string_view> parts;
@@ -42,11 +37,17 @@ std::vector<std::string_view> Components(std::string_view abs) {
   return parts;
 }
 
-std::string Absolute(std::string_view path) {
-  if (!path.empty() && path.front() == '/') return std::string(path);
+// False when path is relative and the current directory cannot be named
+// (it was removed): nothing may then be resolved against "/" instead.
+bool Absolute(std::string_view path, std::string* abs) {
+  if (!path.empty() && path.front() == '/') {
+    abs->assign(path);
+    return true;
+  }
   std::string cwd;
-  if (GetCurrentDir(&cwd) != ioOK) cwd = "/";
-  return WithSeparator(cwd) + std::string(path);
+  if (GetCurrentDir(&cwd) != ioOK) return false;
+  *abs = WithSeparator(cwd) + std::string(path);
+  return true;
 }
 
 // Looks for name in dir (which ends with '/') without regard to case; on
@@ -97,8 +98,10 @@ void MakeDirs(const std::string& dir) {
 
 }  // namespace
 
-std::string FExpand(std::string_view path) {
-  const std::string abs = Absolute(path);
+PathError ExpandPath(std::string_view path, std::string* full) {
+  full->clear();
+  std::string abs;
+  if (!Absolute(path, &abs)) return PathError::NoCurrentDir;
   std::string out = "/";
   bool onDisk = true;
   std::string spelling;
@@ -110,10 +113,18 @@ std::string FExpand(std::string_view path) {
       onDisk = false;
       out += ToUpperAscii(part);
     }
-    if (out.size() > kMaxPath) break;
+    if (out.size() > kMaxPath) return PathError::TooLong;
   }
   if (EndsWithSeparator(path) && !IsRoot(out)) out.push_back('/');
-  return Cut(std::move(out));
+  if (out.size() > kMaxPath) return PathError::TooLong;
+  *full = std::move(out);
+  return PathError::None;
+}
+
+std::string FExpand(std::string_view path) {
+  std::string full;
+  ExpandPath(path, &full);
+  return full;
 }
 
 PathParts FSplit(std::string_view path) {
@@ -146,8 +157,9 @@ int GetCurrentDir(std::string* dir) {
 }
 
 int ChangeDir(std::string_view path) {
-  if (path.empty()) return ioPathNotFound;
-  return ::chdir(FExpand(path).c_str()) == 0 ? ioOK : DirError(errno);
+  std::string full;
+  if (path.empty() || ExpandPath(path, &full) != PathError::None) return ioPathNotFound;
+  return ::chdir(full.c_str()) == 0 ? ioOK : DirError(errno);
 }
 
 bool IsRoot(std::string_view dir) { return !dir.empty() && dir.find_first_not_of('/') == std::string_view::npos; }
@@ -174,10 +186,12 @@ bool HasInvalidNameChar(std::string_view path) {
 }
 
 std::string ProgramDir(std::string_view argv0) {
-  if (argv0.find('/') != std::string_view::npos) return DirOf(Absolute(argv0));
+  std::string abs;
+  if (argv0.find('/') != std::string_view::npos && Absolute(argv0, &abs)) return DirOf(abs);
   const char* pathEnv = std::getenv("PATH");
-  const std::string found = FindExecutable(argv0, pathEnv != nullptr ? pathEnv : "");
-  if (!found.empty()) return DirOf(Absolute(found));
+  const std::string found =
+      argv0.find('/') == std::string_view::npos ? FindExecutable(argv0, pathEnv != nullptr ? pathEnv : "") : "";
+  if (!found.empty() && Absolute(found, &abs)) return DirOf(abs);
   std::vector<char> buf(4096);
   const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
   if (n <= 0) return "/";
@@ -185,19 +199,22 @@ std::string ProgramDir(std::string_view argv0) {
 }
 
 std::string ConfigFilePath(std::string_view programDir) {
+  // Paths here are used whole whatever their length: a cut one would name
+  // another file.
   const std::string beside = WithSeparator(programDir) + "VARNOK.CFG";
-  const std::string found = FExpand(beside);
+  std::string found;
   struct stat st {};
-  if (::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return found;
+  if (ExpandPath(beside, &found) == PathError::None && ::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    return found;
   if (CheckFault(FaultOp::Access) == 0 && ::access(std::string(programDir).c_str(), W_OK) == 0) {
-    return Cut(beside);
+    return beside;
   }
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   // Relative values are to be ignored.
   const std::string base = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : WithSeparator(HomeDir()) + ".config";
   const std::string dir = WithSeparator(base) + "varnok/";
   MakeDirs(dir);
-  return Cut(dir + "VARNOK.CFG");
+  return dir + "VARNOK.CFG";
 }
 
 }  // namespace sys

@@ -17,7 +17,12 @@ inline constexpr char kDirSeparator = '/';
 // its on-disk spelling (an exact match wins, else the byte-wise smallest of
 // the matches); from the first component that does not exist on, components
 // are upper-cased, as DOS would create them. A trailing separator is kept.
-// The result is cut to kMaxPath characters.
+// A path whose expansion would be longer than kMaxPath is refused, never
+// cut (a cut path names another file); so is a relative path while the
+// current directory no longer exists (it would resolve against nothing).
+enum class PathError { None, TooLong, NoCurrentDir };
+PathError ExpandPath(std::string_view path, std::string* full);
+// ExpandPath's result, or "" when it refuses the path ("" opens nothing).
 std::string FExpand(std::string_view path);
 
 struct PathParts {

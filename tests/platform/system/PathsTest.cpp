@@ -51,15 +51,45 @@ TEST_F(PathsTest, FExpand) {
   for (const Case& c : cases) EXPECT_EQ(FExpand(c.in), c.out) << c.in;
 }
 
-TEST_F(PathsTest, FExpandPrefersExactSpellingAndCutsAtMaxPath) {
+TEST_F(PathsTest, FExpandPrefersExactSpelling) {
   dir_.Write("Games/GAME1.SAV", "y");
   EXPECT_EQ(FExpand("Games/GAME1.SAV"), dir_ / "Games/GAME1.SAV");
   EXPECT_EQ(FExpand("Games/game1.sav"), dir_ / "Games/GAME1.SAV");  // smallest of the matches
+}
 
-  const std::string longName = "/" + std::string(300, 'a');
-  const std::string expanded = FExpand(longName);
-  EXPECT_EQ(expanded.size(), kMaxPath);
-  EXPECT_EQ(expanded, "/" + std::string(kMaxPath - 1, 'A'));
+TEST_F(PathsTest, APathOverTheLimitIsRefusedNeverCut) {
+  struct Case {
+    std::string in;
+    PathError error;
+    std::size_t size;
+  } const cases[] = {
+      {"/" + std::string(kMaxPath - 1, 'a'), PathError::None, kMaxPath},
+      {"/" + std::string(kMaxPath, 'a'), PathError::TooLong, 0},
+      {"/" + std::string(300, 'a') + "/b", PathError::TooLong, 0},
+      {"/" + std::string(kMaxPath - 1, 'a') + "/", PathError::TooLong, 0},  // the kept separator counts
+      {"/" + std::string(300, 'a') + "/..", PathError::None, 1},            // resolved before it is measured
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.size());
+    std::string full = "old";
+    EXPECT_EQ(ExpandPath(c.in, &full), c.error);
+    EXPECT_EQ(full.size(), c.size);
+    EXPECT_EQ(FExpand(c.in), full);
+  }
+}
+
+TEST_F(PathsTest, ADeletedCurrentDirectoryResolvesNothing) {
+  dir_.MakeDir("gone");
+  ASSERT_EQ(::chdir((dir_ / "gone").c_str()), 0);
+  ASSERT_EQ(::rmdir((dir_ / "gone").c_str()), 0);
+  dir_.Write("GAME3.SAV", "x");
+  std::string full;
+  EXPECT_EQ(ExpandPath("GAME3.SAV", &full), PathError::NoCurrentDir);
+  EXPECT_EQ(full, "");
+  EXPECT_EQ(FExpand("GAME3.SAV"), "");
+  EXPECT_NE(ChangeDir(".."), ioOK);
+  EXPECT_EQ(ExpandPath(dir_ / "GAME3.SAV", &full), PathError::None);  // absolute names still work
+  EXPECT_EQ(full, dir_ / "GAME3.SAV");
 }
 
 TEST(Paths, FSplit) {

@@ -1,0 +1,50 @@
+#include "gamedata/FileCheck.h"
+
+#include "gamedata/FileRecord.h"
+#include "gamedata/GameFile.h"
+
+namespace gamedata {
+
+namespace {
+
+std::uint16_t U16At(const std::vector<std::uint8_t>& b, std::uint64_t at) {
+  return static_cast<std::uint16_t>(b[static_cast<std::size_t>(at)] | (b[static_cast<std::size_t>(at) + 1] << 8));
+}
+
+}  // namespace
+
+bool SameLayout(const TSavedGame& game, const std::vector<std::uint8_t>& bytes) {
+  const std::vector<std::uint8_t>& old = game.File.Bytes;
+  if (bytes.size() != game.FileSize || old.size() != bytes.size() || bytes.size() < kHeaderSize) return false;
+  const std::uint16_t dim1 = U16At(old, kMapDim1Offset);
+  const std::uint16_t dim2 = U16At(old, kMapDim2Offset);
+  if (U16At(bytes, kMapDim1Offset) != dim1 || U16At(bytes, kMapDim2Offset) != dim2) return false;
+  const std::uint64_t auxPos = AuxCountPosFor(std::uint64_t{dim1} * dim2);
+  if (auxPos + 2 > bytes.size() || U16At(bytes, auxPos) != U16At(old, auxPos)) return false;
+  return RangesFitApart(WriteRanges(game.UnitTablePos, game.TurnBlockPos, game.GoldBlockPos, game.CharacterBlockPos,
+                                    bytes.size(), game.IsCampaign),
+                        bytes.size());
+}
+
+TFileCheck CheckFileBeforeWrite(const std::string& path, const TSavedGame& game) {
+  TFileCheck check;
+  GameFile file;
+  std::vector<std::uint8_t> bytes;
+  if (file.Open(path) || file.TakeSize()) return check;
+  // Another file or another size needs no reading: the layout differs.
+  if (!file.Identity().SameFile(game.File.Identity) || file.Size() != game.FileSize) {
+    check.Result = file.Close() ? FileCheck::Unreadable : FileCheck::Replaced;
+    return check;
+  }
+  const int e = file.ReadAll(&bytes);
+  if (file.Close() || e) return check;
+  check.Digest = ContentsDigest(bytes);
+  if (!SameLayout(game, bytes)) {
+    check.Result = FileCheck::Replaced;
+  } else {
+    check.Result = check.Digest == game.File.Digest ? FileCheck::Unchanged : FileCheck::ContentsChanged;
+  }
+  return check;
+}
+
+}  // namespace gamedata

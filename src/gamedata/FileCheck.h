@@ -1,0 +1,33 @@
+#pragma once
+// The test before every write: is the file on disk still the one the game
+// was read from (or last written to), with the contents the program knows?
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/SavedGame.h"
+
+namespace gamedata {
+
+enum class FileCheck {
+  Unchanged,        // the same file with the same contents
+  ContentsChanged,  // the same file and layout; other contents were written since
+  Replaced,         // another file, or another size, map size or auxiliary
+                    // count: the positions of the fields do not hold
+  Unreadable,       // not there any more, or not readable
+};
+
+struct TFileCheck {
+  FileCheck Result = FileCheck::Unreadable;
+  std::uint64_t Digest = 0;  // of the contents found
+};
+
+// Compares the file at path with game.File.
+TFileCheck CheckFileBeforeWrite(const std::string& path, const TSavedGame& game);
+
+// True when bytes (a file's whole contents) have the size, map size and
+// auxiliary count of the file game was read from, so that the positions
+// computed then are those of its fields.
+bool SameLayout(const TSavedGame& game, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace gamedata

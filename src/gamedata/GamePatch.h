@@ -1,0 +1,40 @@
+#pragma once
+// The bytes a save puts into a saved game: each edited field with its
+// position, in the order the fields are written.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/SavedGame.h"
+
+namespace gamedata {
+
+// What the editor's controls hold when the game is saved.
+struct GameWideValues {
+  std::string Title;               // the title line's text; at most 28 characters are written
+  std::uint16_t Turn = 0;          // the turn line; 0 is written as 1
+  std::int32_t GoldP1 = 0;
+  std::int32_t GoldP2 = 0;
+  std::uint16_t DifficultyLevel = 0;  // item numbers; written for campaign games only
+  std::uint16_t DifficultyGold = 0;
+};
+
+struct TPatch {
+  std::uint64_t Pos = 0;
+  std::vector<std::uint8_t> Bytes;
+};
+
+// The title, turn, difficulty bytes (campaign only), unit table, gold,
+// character block and research funding at the positions found when the
+// game was read; the funding counted back from fileSize.
+std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& values, std::uint64_t fileSize);
+
+// The patch applied to a copy of bytes; false (bytes unchanged) when a part
+// would not lie wholly inside them.
+bool ApplyPatch(const std::vector<TPatch>& patch, std::vector<std::uint8_t>& bytes);
+
+// After a write: the image records the written values and UnitTableCopy :=
+// UnitTable.
+void RecordWrittenValues(TSavedGame& game, const GameWideValues& values);
+
+}  // namespace gamedata

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Ending the program by a signal: SIGHUP and SIGTERM with a changed game keep
+# the changes in a new file beside the game (never over an existing one),
+# say so on standard error and exit with 128 + the signal's number; with an
+# unchanged game nothing is written. Every other signal that ends a process
+# by default leaves the terminal restored; SIGPIPE is ignored.
+. "$(dirname "$0")/lib.sh"
+
+e2e_demo
+e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
+game="$E2E_DIR/demo/GAME1.SAV"
+cp "$game" "$E2E_DIR/original.sav"
+
+# GAME1.SAV: a 30x22 map and 12 auxiliary records; morale at 51 of a record.
+unit_table=$((139 + 19 * 660 + 2 + 30 * 12))
+morale=$((unit_table + 51))
+byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+
+start() {
+  e2e_start 80 25 "$E2E_DIR/demo" 1
+  e2e_wait "Campaign: Thornveil"
+}
+# The program's process: the one child of the pane's shell.
+program_pid() {
+  local shell pid
+  shell=$(e2e_tmux display -p -t e2e '#{pane_pid}')
+  pid=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -n1)
+  [ -n "$pid" ] || fail "no program process"
+  echo "$pid"
+}
+# told TEXT: TEXT is on the screen, read across the rows it wraps over.
+told() { e2e_screen | tr -d '\n' | grep -qF -- "$1" || fail "not told: $1"; }
+edit_morale() {
+  e2e_keys M-l
+  e2e_type "$1"
+  e2e_keys Tab
+  e2e_settle
+}
+
+# -- SIGHUP with a changed game: GAME1.SAV.save holds the edit; status 129.
+start
+edit_morale 42
+kill -HUP "$(program_pid)"
+e2e_expect_exit 129
+told "were written to $game.save"
+e2e_tmux kill-server
+cmp -s "$game" "$E2E_DIR/original.sav" || fail "the game itself was written"
+[ "$(byte_at "$game.save" "$morale")" = 42 ] || fail "the rescue copy lacks the edit"
+while read -r offset; do
+  [ "$offset" = "$morale" ] && continue
+  ((offset < 29)) && continue  # the title field's padding
+  fail "byte $offset of the rescue copy differs from the game"
+done < <(cmp -l "$E2E_DIR/original.sav" "$game.save" | awk '{ print $1 - 1 }')
+
+# -- SIGTERM: the existing GAME1.SAV.save is left alone; status 143.
+printf 'mine' >"$game.save"
+start
+edit_morale 43
+kill -TERM "$(program_pid)"
+e2e_expect_exit 143
+told "were written to $game.save.1"
+e2e_tmux kill-server
+[ "$(cat "$game.save")" = mine ] || fail "an existing file was replaced"
+[ "$(byte_at "$game.save.1" "$morale")" = 43 ] || fail "the second rescue copy lacks the edit"
+
+# -- Unchanged: nothing written, the same status.
+rm -f "$game".save*
+start
+kill -TERM "$(program_pid)"
+e2e_expect_exit 143
+e2e_tmux kill-server
+compgen -G "$game.save*" >/dev/null && fail "an unchanged game was written"
+
+# -- SIGPIPE changes nothing; the other signals end it with the terminal back.
+start
+kill -PIPE "$(program_pid)"
+e2e_settle
+[ ! -f "$E2E_DIR/rc" ] || fail "SIGPIPE ended the program"
+e2e_keys M-x
+e2e_expect_exit 0
+e2e_tmux kill-server
+for sig in QUIT USR1 USR2 ALRM VTALRM XCPU XFSZ PROF; do
+  start
+  kill -"$sig" "$(program_pid)"
+  e2e_expect_exit $((128 + $(kill -l "$sig")))
+  e2e_tmux kill-server
+done
+echo PASS

@@ -1,0 +1,284 @@
+// What keeps a save from destroying data: the check of the file against the
+// one that was read, the journal that survives a crash, the backup of the
+// game as opened and the rescue copy written when the program must end.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "GameSpecs.h"
+#include "ScratchDir.h"
+#include "gamedata/Backup.h"
+#include "gamedata/FileCheck.h"
+#include "gamedata/FileRecord.h"
+#include "gamedata/Journal.h"
+#include "gamedata/ReadGame.h"
+#include "gamedata/RescueCopy.h"
+#include "gamedata/WriteGame.h"
+#include "platform/system/File.h"
+
+namespace gamedatatest {
+namespace {
+
+using gamedata::FileCheck;
+using gamedata::SavedGame;
+using gamedata::WriteResult;
+
+gamedata::GameWideValues Edits(gamedata::TSavedGame& g) {
+  g.UnitTable[0].Morale = 33;
+  gamedata::GameWideValues v;
+  v.Title = "Edited";
+  v.Turn = 9;
+  v.GoldP1 = 777;
+  v.GoldP2 = 888;
+  v.DifficultyLevel = 3;
+  v.DifficultyGold = 1;
+  return v;
+}
+
+class SaveSafetyTest : public CleanState {
+ protected:
+  void SetUp() override {
+    CleanState::SetUp();
+    built_ = fixtures::BuildGame(SmallGame());
+    path_ = dir_.Put("GAME3.SAV", built_.bytes);
+    ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+  }
+  // The file as a save of Edits writes it, made on a scratch copy of the image.
+  fixtures::Bytes Patched() {
+    gamedata::TSavedGame g = SavedGame;
+    std::vector<std::uint8_t> bytes = built_.bytes;
+    EXPECT_TRUE(gamedata::ApplyPatch(gamedata::BuildPatch(g, Edits(g), bytes.size()), bytes));
+    return bytes;
+  }
+  fixtures::BuiltGame built_;
+  std::string path_;
+};
+
+TEST_F(SaveSafetyTest, TheRecordHoldsTheFileAsRead) {
+  EXPECT_EQ(SavedGame.File.Bytes, built_.bytes);
+  EXPECT_EQ(SavedGame.File.Identity.Size, built_.bytes.size());
+  struct stat st {};
+  ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(SavedGame.File.Identity.Inode, st.st_ino);
+  EXPECT_EQ(SavedGame.File.Identity.Device, st.st_dev);
+  EXPECT_EQ(SavedGame.File.Digest, gamedata::ContentsDigest(built_.bytes));
+}
+
+TEST_F(SaveSafetyTest, TheCheckTellsAChangedFileFromAReplacedOne) {
+  // Another map and auxiliary count of the very same size: 10 more map
+  // cells of 21 bytes, 7 fewer auxiliary records of 30.
+  fixtures::GameSpec base = SmallGame();
+  base.mapDim1 = 6;
+  base.mapDim2 = 5;
+  base.auxCount = 10;
+  fixtures::GameSpec otherLayout = base;
+  otherLayout.mapDim1 = 8;
+  otherLayout.auxCount = 3;
+  const fixtures::BuiltGame sameSizeBase = fixtures::BuildGame(base);
+  const fixtures::BuiltGame sameSizeOther = fixtures::BuildGame(otherLayout);
+  ASSERT_EQ(sameSizeBase.bytes.size(), sameSizeOther.bytes.size());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    FileCheck expected;
+  } const cases[] = {
+      {"untouched", [] {}, FileCheck::Unchanged},
+      {"rewritten with the same bytes", [&] { fixtures::WriteFileBytes(path_, built_.bytes); }, FileCheck::Unchanged},
+      {"newer gold, same size",
+       [&] {
+         fixtures::Bytes b = built_.bytes;
+         b[built_.at.goldBlockPos] ^= 0x55;
+         fixtures::WriteFileBytes(path_, b);
+       },
+       FileCheck::ContentsChanged},
+      {"another game of the same size and layout",
+       [&] {
+         fixtures::GameSpec g = SmallGame();
+         g.title = "Another";
+         fixtures::WriteFileBytes(path_, fixtures::BuildGame(g).bytes);
+       },
+       FileCheck::ContentsChanged},
+      {"another size",
+       [&] {
+         fixtures::Bytes b = built_.bytes;
+         b.push_back(0);
+         fixtures::WriteFileBytes(path_, b);
+       },
+       FileCheck::Replaced},
+      {"the same bytes in another file renamed over it",
+       [&] {
+         fixtures::WriteFileBytes(path_ + ".new", built_.bytes);
+         std::filesystem::rename(path_ + ".new", path_);
+       },
+       FileCheck::Replaced},
+      {"removed", [&] { std::filesystem::remove(path_); }, FileCheck::Unreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::WriteFileBytes(path_, built_.bytes);
+    ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+    c.change();
+    EXPECT_EQ(gamedata::CheckFileBeforeWrite(path_, SavedGame).Result, c.expected);
+  }
+
+  // Another map size and auxiliary count: the positions are another file's.
+  fixtures::WriteFileBytes(path_, sameSizeBase.bytes);
+  ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+  fixtures::WriteFileBytes(path_, sameSizeOther.bytes);
+  EXPECT_EQ(gamedata::CheckFileBeforeWrite(path_, SavedGame).Result, FileCheck::Replaced);
+  EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame)), WriteResult::FileChanged);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), sameSizeOther.bytes);
+}
+
+TEST_F(SaveSafetyTest, AWriteExpectingOtherContentsWritesNothing) {
+  fixtures::Bytes newer = built_.bytes;
+  newer[built_.at.goldBlockPos] ^= 0x55;
+  fixtures::WriteFileBytes(path_, newer);
+  gamedata::WriteOptions options;
+  options.ExpectedDigest = SavedGame.File.Digest;  // the contents as read
+  EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), options), WriteResult::FileChanged);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), newer);
+  options.ExpectedDigest = gamedata::ContentsDigest(newer);
+  EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), options), WriteResult::Ok);
+}
+
+TEST_F(SaveSafetyTest, ACompletedSaveLeavesNoJournalAndIsTheNewRecord) {
+  ASSERT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame)), WriteResult::Ok);
+  EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
+  EXPECT_EQ(gamedata::JournalPath(path_), dir_ / ".GAME3.SAV.journal");
+  const fixtures::Bytes now = fixtures::ReadFileBytes(path_);
+  EXPECT_EQ(SavedGame.File.Bytes, now);
+  EXPECT_EQ(gamedata::CheckFileBeforeWrite(path_, SavedGame).Result, FileCheck::Unchanged);
+}
+
+TEST_F(SaveSafetyTest, ASaveKilledAtAnyStepCanBePutBack) {
+  const fixtures::Bytes patched = Patched();
+  const gamedata::TSavedGame loaded = SavedGame;
+  const auto steps = StepsOf([&] {
+    gamedata::TSavedGame g = loaded;
+    ASSERT_EQ(gamedata::WriteGame(path_, g, Edits(g)), WriteResult::Ok);
+  });
+  int offered = 0;
+  for (const FaultStep& step : steps) {
+    SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
+    fixtures::WriteFileBytes(path_, built_.bytes);
+    SavedGame = loaded;
+    EXPECT_EXIT(
+        {
+          sys::InjectFault(step.op, step.nth, sys::kKillProcess);
+          gamedata::WriteGame(path_, SavedGame, Edits(SavedGame));
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
+    gamedata::TJournal journal;
+    const gamedata::JournalState state = gamedata::FindJournal(path_, &journal);
+    if (after == built_.bytes) {
+      // Killed before the first byte of the game was written: nothing to offer.
+      EXPECT_NE(state, gamedata::JournalState::Pending);
+    } else if (std::filesystem::exists(gamedata::JournalPath(path_))) {
+      // Patched in part or whole, the journal still there: the offer comes
+      // and gives back the old bytes exactly.
+      ASSERT_EQ(state, gamedata::JournalState::Pending);
+      ++offered;
+      ASSERT_EQ(gamedata::RestoreJournal(path_, journal), 0);
+      EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
+      EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
+    } else {
+      EXPECT_EQ(after, patched);  // killed after the journal was gone
+    }
+  }
+  // From the end of the first field's write to the removal of the journal.
+  EXPECT_GE(offered, 30);
+}
+
+TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& journal)> spoil;
+  } const cases[] = {
+      {"cut short", [](const std::string& j) { std::filesystem::resize_file(j, 40); }},
+      {"a byte changed",
+       [](const std::string& j) {
+         fixtures::Bytes b = fixtures::ReadFileBytes(j);
+         b[b.size() / 2] ^= 1;
+         fixtures::WriteFileBytes(j, b);
+       }},
+      {"the game put back already", [this](const std::string&) { fixtures::WriteFileBytes(path_, built_.bytes); }},
+      {"another game now, differing where no save writes",
+       [this](const std::string&) {
+         fixtures::Bytes b = Patched();
+         b[100] ^= 1;
+         fixtures::WriteFileBytes(path_, b);
+       }},
+      {"another size",
+       [this](const std::string&) {
+         fixtures::Bytes b = Patched();
+         b.push_back(0);
+         fixtures::WriteFileBytes(path_, b);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::WriteFileBytes(path_, built_.bytes);
+    ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+    const auto patch = gamedata::BuildPatch(SavedGame, Edits(SavedGame), built_.bytes.size());
+    ASSERT_EQ(gamedata::WriteJournal(path_, patch, built_.bytes), 0);
+    fixtures::WriteFileBytes(path_, Patched());  // the save got that far
+    gamedata::TJournal journal;
+    ASSERT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Pending);
+    c.spoil(gamedata::JournalPath(path_));
+    EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Stale);
+  }
+  // Neither a journal nor its game that cannot be read now is given up.
+  std::filesystem::remove(path_);
+  gamedata::TJournal journal;
+  EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::None);
+  EXPECT_TRUE(std::filesystem::exists(gamedata::JournalPath(path_)));
+}
+
+TEST_F(SaveSafetyTest, TheBackupIsReplacedWholeOrNotAtAll) {
+  const std::string bak = gamedata::BackupPath(path_);
+  EXPECT_EQ(bak, path_ + ".bak");
+  const fixtures::Bytes older = {1, 2, 3};
+  for (const FaultStep& failing : {FaultStep{sys::FaultOp::Write, 1}, FaultStep{sys::FaultOp::Flush, 1},
+                                   FaultStep{sys::FaultOp::Rename, 1}, FaultStep{sys::FaultOp::Read, 1}}) {
+    SCOPED_TRACE(OpName(failing.op));
+    fixtures::WriteFileBytes(bak, older);
+    sys::ClearFaults();
+    sys::InjectFault(failing.op, failing.nth, sys::ioWriteError);
+    EXPECT_NE(gamedata::KeepBackup(path_), 0);
+    sys::ClearFaults();
+    EXPECT_EQ(fixtures::ReadFileBytes(bak), older);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);  // no temporary left
+  }
+  ASSERT_EQ(gamedata::KeepBackup(path_), 0);
+  EXPECT_EQ(fixtures::ReadFileBytes(bak), built_.bytes);
+}
+
+TEST_F(SaveSafetyTest, TheRescueCopyNeverReplacesAFile) {
+  const fixtures::Bytes patched = Patched();
+  const fixtures::Bytes mine = {'k', 'e', 'e', 'p'};
+  fixtures::WriteFileBytes(path_ + ".save", mine);
+  std::string where;
+  ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &where), 0);
+  EXPECT_EQ(where, path_ + ".save.1");
+  EXPECT_EQ(fixtures::ReadFileBytes(where), patched);
+  ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &where), 0);
+  EXPECT_EQ(where, path_ + ".save.2");
+  EXPECT_EQ(fixtures::ReadFileBytes(path_ + ".save"), mine);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
+  // A symbolic link by the name is not followed.
+  std::filesystem::create_symlink(dir_ / "elsewhere", path_ + ".save.3");
+  ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &where), 0);
+  EXPECT_EQ(where, path_ + ".save.4");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere"));
+}
+
+}  // namespace
+}  // namespace gamedatatest
