@@ -1,6 +1,7 @@
 #pragma once
 // Sorted collections: a vector kept in the order of a comparison. Search is a
 // binary search that also gives the place where a missing key would go.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -50,6 +51,20 @@ class TSortedCollection {
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
     return index;
+  }
+
+  // Inserts every item as Insert would, one by one, but sorts once: for
+  // filling a collection with many items.
+  void InsertAll(std::vector<T> items) {
+    const std::size_t before = items_.size();
+    for (T& item : items) items_.push_back(std::move(item));
+    const auto less = [this](const T& a, const T& b) { return Compare(a, b) < 0; };
+    std::stable_sort(items_.begin() + static_cast<std::ptrdiff_t>(before), items_.end(), less);
+    std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(before), items_.end(), less);
+    if (!duplicates)
+      items_.erase(std::unique(items_.begin(), items_.end(),
+                               [this](const T& a, const T& b) { return Compare(a, b) == 0; }),
+                   items_.end());
   }
 
   void AtRemove(std::size_t index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index)); }

@@ -1,0 +1,69 @@
+#include "filedialogs/GameFilePaths.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/system/DirSearch.h"
+#include "platform/system/File.h"
+#include "platform/system/Paths.h"
+
+namespace filedialogs {
+
+namespace {
+
+bool AttrOf(std::string_view path, std::uint8_t* attr) {
+  return !path.empty() && sys::GetFileAttr(std::string(path), attr) == sys::ioOK;
+}
+
+}  // namespace
+
+std::string CurrentDirWithSlash() {
+  std::string dir;
+  if (sys::GetCurrentDir(&dir) != sys::ioOK) dir = "/";
+  return sys::WithSeparator(dir);
+}
+
+bool HasWildcards(std::string_view s) { return s.find_first_of("?*") != std::string_view::npos; }
+
+std::string StripWildcards(std::string_view s) {
+  std::string out;
+  for (const char c : s)
+    if (c != '?' && c != '*') out.push_back(c);
+  return out;
+}
+
+bool IsValidPath(std::string_view p) {
+  const std::string full = sys::FExpand(p);
+  if (sys::IsRoot(full)) return true;
+  return IsDirectoryName(sys::WithoutSeparator(full));
+}
+
+bool IsDirectoryName(std::string_view s) {
+  std::uint8_t attr = 0;
+  return AttrOf(s, &attr) && (attr & sys::faDirectory) != 0;
+}
+
+bool IsValidFileName(std::string_view f) {
+  const std::string dir = sys::FSplit(f).dir;
+  if (!dir.empty() && !IsValidPath(dir)) return false;
+  return !sys::HasInvalidNameChar(f);
+}
+
+bool ExpansionTooLong(std::string_view path) {
+  // Below the limit the expansion was not cut. At it, compare with the
+  // length of the text resolved alone: matching names on disk without
+  // regard to case keeps every length.
+  if (sys::FExpand(path).size() < sys::kMaxPath) return false;
+  std::string abs(path);
+  if (abs.empty() || abs.front() != '/') abs = CurrentDirWithSlash() + abs;
+  std::string normal = std::filesystem::path(abs).lexically_normal().string();
+  while (normal.size() > 1 && normal.compare(0, 2, "//") == 0) normal.erase(0, 1);
+  return normal.size() > sys::kMaxPath;
+}
+
+bool IsSpecialFile(std::string_view f) {
+  std::uint8_t attr = 0;
+  return AttrOf(f, &attr) && (attr & (sys::faArchive | sys::faDirectory)) == 0;
+}
+
+}  // namespace filedialogs
