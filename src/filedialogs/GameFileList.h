@@ -46,7 +46,8 @@ class TGameFileList : public tv::TListBox {
   std::size_t entryLimit = kMaxFileEntries;
 
  private:
-  void Search(std::uint16_t keyCode);
+  // One key of the incremental search; true when SearchPos changed.
+  bool Search(std::uint16_t keyCode);
 
   std::unique_ptr<TGameFileCollection> files_;
 };

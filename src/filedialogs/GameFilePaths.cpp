@@ -39,6 +39,8 @@ bool IsValidPath(std::string_view p) {
 }
 
 bool IsDirectoryName(std::string_view s) {
+  // As DOS searches, "X/" names no entry: the caller gets the wildcard.
+  if (sys::EndsWithSeparator(s)) return false;
   std::uint8_t attr = 0;
   return AttrOf(s, &attr) && (attr & sys::faDirectory) != 0;
 }

@@ -15,7 +15,8 @@ std::string StripWildcards(std::string_view s);
 // P, fully expanded, is the root or an existing directory (a symbolic link
 // to one counts); one trailing separator is ignored.
 bool IsValidPath(std::string_view p);
-// S names an existing directory (or a link to one).
+// S names an existing directory (or a link to one); a name ending with the
+// separator names none, as for the DOS search.
 bool IsDirectoryName(std::string_view s);
 // F's directory part, when it has one, is a valid path, and F's own name
 // holds none of blank ; , = + < > | " [ ] (the directory may hold anything).

@@ -21,7 +21,14 @@ class TSortedCollection {
   TSortedCollection& operator=(const TSortedCollection&) = default;
 
   // Negative when a goes before b, zero when they are equal, positive after.
-  virtual int Compare(const T& a, const T& b) const { return a < b ? -1 : (b < a ? 1 : 0); }
+  // The default is the order of <; a type without one must override.
+  virtual int Compare(const T& a, const T& b) const {
+    if constexpr (requires { a < b; }) {
+      return a < b ? -1 : (b < a ? 1 : 0);
+    } else {
+      return 0;
+    }
+  }
 
   // True with index at the first entry equal to key; false with index at the
   // place where key would be inserted to keep the order.
