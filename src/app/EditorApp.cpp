@@ -6,6 +6,8 @@
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
+#include "app/OpenGame.h"
+#include "app/SaveAs.h"
 #include "app/SaveCommands.h"
 #include "browser/UnitTypesDialog.h"
 #include "common/AppState.h"
@@ -21,6 +23,13 @@
 #include "reports/GameReport.h"
 
 namespace app {
+
+namespace {
+
+// The saved games the file dialogs list.
+constexpr std::string_view kGameWildCard = "*.SAV";
+
+}  // namespace
 
 TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programDir, std::string_view argument)
     : tv::TApplication(screenDriver) {
@@ -39,9 +48,10 @@ TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programD
 }
 
 void TEditorApp::OpenArgumentGame(std::string_view argument) {
-  // Without an argument the Open dialog would come up here; it arrives with
-  // the file dialog.
-  if (argument.empty()) return;
+  if (argument.empty()) {
+    OpenGame(kGameWildCard);
+    return;
+  }
   const std::optional<std::string> name = GameNameForArgument(argument);
   if (!name) {
     common::MessageBox(kUsageText, common::mbError | common::mbOKButton);
@@ -84,8 +94,15 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case common::cmExit:
       Exit();
       break;
+    case common::cmOpenGame:
+      if (common::GameDialog != nullptr) editor::CommitEditorFields();
+      OpenGame(kGameWildCard);
+      break;
     case common::cmSaveGame:
       if (common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK)) SaveGame();
+      break;
+    case common::cmSaveGameAs:
+      if (common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK)) SaveGameAs(kGameWildCard);
       break;
     case common::cmPrintGame:
       reports::PrintGameReport();
@@ -105,10 +122,8 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
     case common::cmChooseType:
       browser::BrowseUnitTypes(false);
       break;
-    // Served by the features that the file dialogs, the editor, the browser
-    // and the reports bring; until they are connected these do nothing.
-    case common::cmOpenGame:
-    case common::cmSaveGameAs:
+    // Served by the change-directory dialog; until it is connected this
+    // does nothing.
     case common::cmChangeDirectory:
       break;
     default:
