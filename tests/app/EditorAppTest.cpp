@@ -55,10 +55,11 @@ std::uint8_t AttrOfText(test::UiHarness& ui, const std::string& text) {
   return ui.Attr(static_cast<int>(ui.Row(y).find(text)) + 1, y);
 }
 
-TEST(EditorApp, StartsWithMenuBarEmptyDesktopAndEmptyBottomRow) {
+TEST(EditorApp, StartsWithTheOpenDialogAndAfterCancelAnEmptyDesktop) {
   Installation inst;
   inst.Configure();
   test::UiHarness ui;
+  ui.Then([&] { EXPECT_TRUE(OnScreen(ui, " Open Saved Game ")); }).Key(screen::kbEsc);
   ui.Start<app::TEditorApp>(inst.program, "");
   // The titles carry their own blanks; nothing else is on the bar.
   const std::string bar = ui.Row(0);
@@ -80,6 +81,7 @@ TEST(EditorApp, FileMenuGreysTheGameCommandsAndTheirKeysDoNothing) {
   Installation inst;
   inst.Configure();
   test::UiHarness ui;
+  ui.Key(screen::kbEsc);  // the Open dialog of a start without an argument
   auto& application = ui.Start<TRecordingApp>(inst.program, "");
   ui.Key(screen::kbAltF).Then([&] {
     const std::uint8_t greyed = AttrOfText(ui, "Save...");
@@ -119,6 +121,7 @@ TEST(EditorApp, AboutBoxShowsTheVersionCentredAndCloses) {
     Installation inst;
     inst.Configure();
     test::UiHarness ui;
+    ui.Key(screen::kbEsc);  // the Open dialog of a start without an argument
     ui.Start<app::TEditorApp>(inst.program, "");
     ui.Key(screen::kbAltH).Key(screen::kbEnter).Then([&] {
       // The 45x18 box centred on the desktop: columns 17-61, rows 3-20; its
@@ -196,6 +199,7 @@ TEST(EditorApp, AltXEndsTheProgramWithoutAQuestion) {
     inst.Configure();
     inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
     test::UiHarness ui;
+    if (*c.arg == '\0') ui.Key(screen::kbEsc);  // the Open dialog
     ui.Start<app::TEditorApp>(inst.program, c.arg);
     ui.Key(screen::kbAltX);
     ui.RunApp();  // returns once the main loop has ended

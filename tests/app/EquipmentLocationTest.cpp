@@ -44,6 +44,7 @@ TEST(EquipmentLocation, TypedDirectoryGivesTheTablePathAndWritesOneLine) {
       EXPECT_NE(ui.Row(12).find(inst.save + "/"), std::string::npos) << ui.Row(12);
     });
     ui.Type(c.typed(inst)).Key(screen::kbEnter);
+    ui.Key(screen::kbEsc);  // the Open dialog of a start without an argument
     auto& application = ui.Start<app::TEditorApp>(inst.program, "");
     EXPECT_FALSE(application.StartupCancelled());
     EXPECT_EQ(common::EquipmentPath, inst.TablePath());
@@ -134,7 +135,8 @@ TEST(EquipmentLocation, ConfigurationFileDecidesWhetherTheDialogComes) {
     const std::string bytes = c.bytes(inst);
     inst.WriteConfig(bytes);
     test::UiHarness ui;
-    if (c.dialog) ui.Then([&] { EXPECT_TRUE(OnScreen(ui, kDialogTitle)); }).Key(screen::kbEsc);
+    if (c.dialog) ui.Then([&] { EXPECT_TRUE(OnScreen(ui, kDialogTitle)); });
+    ui.Key(screen::kbEsc);  // the location dialog, or else the Open dialog
     auto& application = ui.Start<app::TEditorApp>(inst.program, "");
     EXPECT_EQ(application.StartupCancelled(), c.dialog);
     EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), bytes);  // never rewritten here
@@ -148,11 +150,13 @@ TEST(EquipmentLocation, SecondStartGoesStraightOn) {
   Installation inst;
   {
     test::UiHarness ui;
-    ui.Type(inst.dat).Key(screen::kbEnter);
+    ui.Type(inst.dat).Key(screen::kbEnter).Key(screen::kbEsc);
     EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
   }
   gamedata::ResetEquipmentTable();
-  test::UiHarness ui;  // an empty script: any dialog would fail the test
+  test::UiHarness ui;
+  // No location dialog: the first dialog is the Open dialog.
+  ui.Then([&] { EXPECT_TRUE(OnScreen(ui, "Open Saved Game")); }).Key(screen::kbEsc);
   EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
   EXPECT_EQ(common::EquipmentPath, inst.TablePath());
   EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
@@ -165,7 +169,7 @@ TEST(EquipmentLocation, UnwritableProgramDirectoryUsesThePerUserPlace) {
   setenv("XDG_CONFIG_HOME", (inst.root + "/xdg").c_str(), 1);
   sys::InjectFault(sys::FaultOp::Access, 1, sys::ioAccessDenied);
   test::UiHarness ui;
-  ui.Type(inst.dat).Key(screen::kbEnter);
+  ui.Type(inst.dat).Key(screen::kbEnter).Key(screen::kbEsc);
   EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
   EXPECT_EQ(app::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
   EXPECT_EQ(inst.ReadFile(app::ConfigFileName), inst.TablePath() + "\r\n");

@@ -169,6 +169,7 @@ TEST(LoadGame, CommandsAreEnabledOnceTheFileIsFoundAndStayAfterAGoodLoad) {
   inst.Configure();
   inst.WriteGame("GAME2.SAV", fixtures::GameSpec{});
   test::UiHarness ui;
+  ui.Key(screen::kbEsc);  // the Open dialog of a start without an argument
   ui.Start<app::TEditorApp>(inst.program, "");
   EXPECT_TRUE(GameCommandsDisabled());
   ASSERT_TRUE(app::CheckGameFile("GAME2.SAV"));

@@ -2,7 +2,7 @@
 # A first start without VARNOK.CFG shows the location dialog; a directory
 # without the table is refused, the demo's directory is taken, VARNOK.CFG is
 # written beside the program as one CR LF line, and a second start goes
-# straight on. Cancelling the dialog ends the program with exit code 0.
+# straight on to the Open dialog. Cancelling the dialog ends the program with exit code 0.
 . "$(dirname "$0")/lib.sh"
 
 e2e_demo
@@ -22,7 +22,9 @@ e2e_keys C-y
 e2e_type "$E2E_DIR/demo"
 e2e_keys Enter
 e2e_wait_gone "Locate Equipment Table"
-e2e_wait "File  Help"
+e2e_wait "Open Saved Game"
+e2e_keys Escape
+e2e_wait_gone "Open Saved Game"
 printf '%s\r\n' "$E2E_DIR/demo/MAGEQUIP.DAT" | cmp -s - "$E2E_DIR/bin/VARNOK.CFG" ||
   fail "VARNOK.CFG holds '$(cat -v "$E2E_DIR/bin/VARNOK.CFG")'"
 e2e_keys M-x
@@ -30,8 +32,10 @@ e2e_expect_exit 0
 e2e_tmux kill-server
 
 e2e_start 80 25 "$E2E_DIR/demo"
-e2e_wait "File  Help"
+e2e_wait "Open Saved Game"
 e2e_expect_not_on_screen "Locate Equipment Table"
+e2e_keys Escape
+e2e_wait_gone "Open Saved Game"
 e2e_keys M-x
 e2e_expect_exit 0
 e2e_tmux kill-server

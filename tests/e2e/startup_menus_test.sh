@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up without an argument at 80x25: the menu bar over an empty desktop,
+# Start-up without an argument at 80x25: the Open dialog, and once it is
+# cancelled the menu bar over an empty desktop,
 # the game commands greyed in File, Ctrl-S doing nothing, About opening and
 # closing with Enter and Esc, and Alt+X leaving the terminal as it was.
 . "$(dirname "$0")/lib.sh"
@@ -7,7 +8,9 @@
 e2e_demo
 e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
 e2e_start 80 25 "$E2E_DIR/demo"
-e2e_wait "File  Help"
+e2e_wait "Open Saved Game"
+e2e_keys Escape
+e2e_wait_gone "Open Saved Game"
 
 # Row 0 holds only the menu titles; the bottom row stays empty.
 bar=$(e2e_row 0)
