@@ -1,0 +1,170 @@
+// Reading a directory for the saved-game list: the order of the entries,
+// what is left out, the titles and the entry limit.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameFileFixture.h"
+#include "filedialogs/GameFileCollection.h"
+#include "filedialogs/GameFileListing.h"
+#include "platform/system/DirSearch.h"
+#include "platform/system/Fault.h"
+#include "platform/system/File.h"
+
+namespace filedialogstest {
+namespace {
+
+using filedialogs::ListGameFiles;
+using filedialogs::TGameFileRec;
+
+std::vector<std::string> Names(const filedialogs::TGameFileListing& listing) {
+  std::vector<std::string> names;
+  for (const TGameFileRec& r : *listing.files) names.push_back(r.Name);
+  return names;
+}
+
+std::string TitleOf(const filedialogs::TGameFileListing& listing, const std::string& name) {
+  for (const TGameFileRec& r : *listing.files)
+    if (r.Name == name) return r.Title;
+  ADD_FAILURE() << name << " not listed";
+  return {};
+}
+
+TEST(GameFileListing, FilesByNameThenDirectoriesThenParent) {
+  ScratchCwd cwd;
+  for (const char* name : {"b.sav", "B.SAV", "A.SAV", "game2.sav", "GAME10.SAV", "_X.SAV", "c.txt"})
+    cwd.Game(name, "t");
+  for (const char* dir : {"zeta", "ALPHA", "Mid"}) cwd.MakeDir(dir);
+  cwd.Game(".hidden.SAV", "t");
+  cwd.MakeDir(".config");
+  const auto listing = ListGameFiles("*.SAV");
+  // Compared as if upper-cased, equal ones byte-wise: "B.SAV" before "b.sav".
+  EXPECT_EQ(Names(listing), (std::vector<std::string>{"A.SAV", "B.SAV", "b.sav", "GAME10.SAV", "game2.sav", "_X.SAV",
+                                                      "ALPHA", "Mid", "zeta", ".."}));
+  EXPECT_FALSE(listing.capped);
+  const TGameFileRec& parent = listing.files->At(listing.files->Count() - 1);
+  EXPECT_EQ(parent.Attr, sys::faDirectory);
+  EXPECT_TRUE(parent.Title.empty());
+}
+
+TEST(GameFileListing, CompareOrdersNamesDirectoriesAndParent) {
+  const filedialogs::TGameFileCollection c;
+  const auto file = [](const char* n) { return TGameFileRec{.Attr = sys::faArchive, .Name = n, .Title = {}}; };
+  const auto dir = [](const char* n) { return TGameFileRec{.Attr = sys::faDirectory, .Name = n, .Title = {}}; };
+  struct Case {
+    TGameFileRec a, b;
+    int expected;
+  } const cases[] = {
+      {file("A.SAV"), file("A.SAV"), 0},   {file("A.SAV"), file("b.sav"), -1}, {file("b.sav"), file("A.SAV"), 1},
+      {file("a.sav"), file("A.SAV"), 1},   {file("Z.SAV"), dir("A"), -1},      {dir("A"), file("Z.SAV"), 1},
+      {dir(".."), dir("A"), 1},            {dir("A"), dir(".."), -1},          {file("AB"), file("A"), 1},
+      {file("\x82.SAV"), file("Z.SAV"), 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.a.Name + " vs " + k.b.Name);
+    EXPECT_EQ(c.Compare(k.a, k.b), k.expected);
+  }
+}
+
+TEST(GameFileListing, NoParentAtTheRoot) {
+  ScratchCwd cwd;
+  for (const TGameFileRec& r : *ListGameFiles("/*.NO-SUCH-EXTENSION").files) EXPECT_NE(r.Name, "..");
+  EXPECT_EQ(Names(ListGameFiles(cwd.Slash() + "*.SAV")), std::vector<std::string>{".."});
+}
+
+TEST(GameFileListing, AllFilesWildcardListsOtherNamesWithoutOpeningThem) {
+  ScratchCwd cwd;
+  cwd.Game("GAME1.SAV", "First");
+  cwd.Game("NOTES.TXT", "Not a game");
+  cwd.Game("README", "Nor this");
+  cwd.MakeDir("saves");
+  sys::ClearFaults();
+  const auto listing = ListGameFiles("*.*");
+  EXPECT_EQ(Names(listing), (std::vector<std::string>{"GAME1.SAV", "NOTES.TXT", "README", "saves", ".."}));
+  EXPECT_EQ(TitleOf(listing, "GAME1.SAV"), "First");
+  EXPECT_EQ(TitleOf(listing, "NOTES.TXT"), "");
+  EXPECT_EQ(TitleOf(listing, "README"), "");
+  EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Open), 1);  // GAME1.SAV only
+}
+
+TEST(GameFileListing, TitlesFromTheFirst29Bytes) {
+  ScratchCwd cwd;
+  cwd.Game("ZERO.SAV", "Ended by a zero");
+  cwd.Write("FULL.SAV", std::string(29, 'F') + "tail");
+  cwd.Write("SHORT.SAV", std::string(28, 'S'));
+  cwd.Game("lower.sav", "Lower case extension");
+  cwd.Game("RO.SAV", "Read-only");
+  ::chmod((cwd.Slash() + "RO.SAV").c_str(), 0444);
+  const auto listing = ListGameFiles("*.SAV");
+  EXPECT_EQ(TitleOf(listing, "ZERO.SAV"), "Ended by a zero");
+  EXPECT_EQ(TitleOf(listing, "FULL.SAV"), std::string(28, 'F'));
+  EXPECT_EQ(TitleOf(listing, "SHORT.SAV"), "");
+  EXPECT_EQ(TitleOf(listing, "lower.sav"), "Lower case extension");
+  // Opened for reading and writing, as the game file is: a read-only file
+  // gives no title.
+  EXPECT_EQ(TitleOf(listing, "RO.SAV"), "");
+}
+
+TEST(GameFileListing, FailedOpenReadOrCloseGivesAnEmptyTitle) {
+  ScratchCwd cwd;
+  cwd.Game("GAME1.SAV", "First");
+  for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Close}) {
+    SCOPED_TRACE(static_cast<int>(op));
+    sys::ClearFaults();
+    sys::InjectFault(op, 1, sys::ioReadError);
+    const auto listing = ListGameFiles("*.SAV");
+    EXPECT_EQ(Names(listing), (std::vector<std::string>{"GAME1.SAV", ".."}));
+    EXPECT_EQ(TitleOf(listing, "GAME1.SAV"), "");
+  }
+}
+
+TEST(GameFileListing, PipesDevicesAndLinksToThemAreNotListed) {
+  ScratchCwd cwd;
+  cwd.Game("GAME1.SAV", "First");
+  ASSERT_EQ(::mkfifo((cwd.Slash() + "X.SAV").c_str(), 0644), 0);
+  std::filesystem::create_symlink(cwd.Slash() + "X.SAV", cwd.Slash() + "LINK.SAV");
+  std::filesystem::create_symlink("/dev/null", cwd.Slash() + "NULL.SAV");
+  std::filesystem::create_symlink(cwd.Slash() + "GAME1.SAV", cwd.Slash() + "ALIAS.SAV");
+  // Would wait for a writer forever if either pipe name were opened.
+  const auto listing = ListGameFiles("*.SAV");
+  EXPECT_EQ(Names(listing), (std::vector<std::string>{"ALIAS.SAV", "GAME1.SAV", ".."}));
+  EXPECT_EQ(TitleOf(listing, "ALIAS.SAV"), "First");
+}
+
+TEST(GameFileListing, LinksToDirectoriesCountAsDirectories) {
+  ScratchCwd cwd;
+  cwd.MakeDir("real");
+  std::filesystem::create_directory_symlink(cwd.Slash() + "real", cwd.Slash() + "link");
+  EXPECT_EQ(Names(ListGameFiles("*.SAV")), (std::vector<std::string>{"link", "real", ".."}));
+}
+
+TEST(GameFileListing, LimitStopsTheReadingButKeepsTheParent) {
+  ScratchCwd cwd;
+  for (const char* name : {"A.SAV", "B.SAV", "C.SAV"}) cwd.Game(name, "t");
+  cwd.MakeDir("DIR1");
+  cwd.MakeDir("DIR2");
+  struct Case {
+    std::size_t limit;
+    bool capped;
+    std::size_t files, dirs;
+  } const cases[] = {{2, true, 2, 0}, {3, true, 3, 0}, {4, true, 3, 1}, {5, false, 3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    const auto listing = ListGameFiles("*.SAV", c.limit);
+    EXPECT_EQ(listing.capped, c.capped);
+    std::size_t files = 0, dirs = 0;
+    for (const TGameFileRec& r : *listing.files)
+      if (r.Name != "..") ((r.Attr & sys::faDirectory) != 0 ? dirs : files) += 1;
+    EXPECT_EQ(files, c.files);
+    EXPECT_EQ(dirs, c.dirs);
+    EXPECT_EQ(listing.files->At(listing.files->Count() - 1).Name, "..");
+  }
+}
+
+}  // namespace
+}  // namespace filedialogstest
