@@ -1,0 +1,243 @@
+// Open and Save as: the questions before them, what reaches the disk, and
+// Save as's copy failing at each of its steps.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Installation.h"
+#include "app/EditorApp.h"
+#include "app/SaveAs.h"
+#include "app/SaveCommands.h"
+#include "common/AppState.h"
+#include "controls/LongInputLine.h"
+#include "editor/EditorState.h"
+#include "editor/GameDialog.h"
+#include "fixtures/Builder.h"
+#include "gamedata/SavedGame.h"
+#include "platform/screen/KeyCodes.h"
+#include "platform/system/Fault.h"
+#include "platform/system/File.h"
+#include "platform/system/FileCopy.h"
+#include "platform/system/Paths.h"
+#include "platform/views/StaticText.h"
+#include "support/ScreenText.h"
+#include "support/UiHarness.h"
+
+namespace {
+
+using apptest::Installation;
+using apptest::OnScreen;
+using screen::kbEnter;
+using screen::kbEsc;
+
+std::set<std::string> DirNames(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The program started with GAME1.SAV open; GAME2.SAV beside it.
+class OpenSaveAs : public testing::Test {
+ protected:
+  void SetUp() override {
+    inst_.Configure();
+    fixtures::GameSpec spec;
+    spec.title = "First game";
+    built_ = fixtures::BuildGame(spec);
+    game1_ = inst_.save + "/GAME1.SAV";
+    fixtures::WriteFileBytes(game1_, built_.bytes);
+    spec.title = "Second game";
+    game2Bytes_ = fixtures::BuildGame(spec).bytes;
+    game2_ = inst_.save + "/GAME2.SAV";
+    fixtures::WriteFileBytes(game2_, game2Bytes_);
+    ui_.Start<app::TEditorApp>(inst_.program, "1");
+    ASSERT_NE(common::GameDialog, nullptr);
+  }
+
+  // A gold value the game does not hold.
+  void ChangeGold() { editor::Editor()->GoldLine1->data = std::to_string(gamedata::SavedGame.GoldP1 + 1); }
+  bool Unchanged(const std::string& path, const fixtures::Bytes& bytes) { return fixtures::ReadFileBytes(path) == bytes; }
+  // Save as from the menu with text typed over the name line; checks the
+  // dialog on the way.
+  test::UiHarness& SaveAs(const std::string& typed) {
+    ui_.Key(screen::kbAltF).Key('v').Then([this] { EXPECT_TRUE(OnScreen(ui_, " Save File ")); });
+    return ui_.Type(typed);
+  }
+  test::UiHarness& ExpectBox(const std::string& text) {
+    return ui_.Then([this, text] { EXPECT_EQ(apptest::MessageText(ui_), text); });
+  }
+  std::string ShownName() { return editor::Editor()->FileNameText->GetText(); }
+
+  Installation inst_;
+  test::UiHarness ui_;
+  fixtures::BuiltGame built_;
+  fixtures::Bytes game2Bytes_;
+  std::string game1_, game2_;
+};
+
+TEST_F(OpenSaveAs, OpenAsksToSaveAChangedGameFirst) {
+  struct Case {
+    const char* what;
+    std::uint16_t answer;
+    bool dialog;
+    bool written;
+  } const cases[] = {
+      {"Cancel", kbEsc, false, false},
+      {"No", screen::kbAltN, true, false},
+      {"Yes", 'y', true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::WriteFileBytes(game1_, built_.bytes);
+    ChangeGold();
+    ui_.Key(screen::kbCtrlO);
+    ExpectBox("Save " + game1_ + "?").Key(c.answer);
+    if (c.dialog) {
+      ui_.Then([this] {
+        EXPECT_TRUE(OnScreen(ui_, " Open Saved Game "));
+        EXPECT_TRUE(OnScreen(ui_, "GAME1.SAV   First game"));
+      });
+      ui_.Key(kbEsc);
+    }
+    ui_.Run();
+    EXPECT_EQ(Unchanged(game1_, built_.bytes), !c.written);
+    // The dialog cancelled, the game stays open; changed unless written.
+    EXPECT_EQ(common::GameFileName, game1_);
+    EXPECT_NE(common::GameDialog, nullptr);
+    EXPECT_EQ(app::GameIsModified(), !c.written);
+    common::GameModified = false;
+  }
+}
+
+TEST_F(OpenSaveAs, OpenLoadsThePickedGame) {
+  ui_.Key(screen::kbCtrlO).Then([this] { EXPECT_EQ(ShownName(), "GAME1.SAV"); });
+  ui_.Type("GAME2").Key(kbEnter);
+  ui_.Run();
+  EXPECT_EQ(common::GameFileName, game2_);
+  EXPECT_EQ(gamedata::SavedGame.GameTitle, "Second game");
+  EXPECT_EQ(ShownName(), "GAME2.SAV");
+}
+
+TEST_F(OpenSaveAs, AfterTheDirectoryChangesOpenListsItAndTheGameKeepsItsPath) {
+  ASSERT_EQ(sys::ChangeDir(inst_.dat), sys::ioOK);
+  ui_.Key(screen::kbCtrlO).Then([this] { EXPECT_TRUE(OnScreen(ui_, " " + inst_.dat + "/*.SAV ")); }).Key(kbEsc);
+  ChangeGold();
+  ui_.Key(screen::kbCtrlS).Key(kbEnter);
+  ui_.Run();
+  EXPECT_EQ(common::GameFileName, game1_);
+  EXPECT_FALSE(Unchanged(game1_, built_.bytes));
+}
+
+TEST_F(OpenSaveAs, SaveAsToANewNameCopiesThenWritesTheCopy) {
+  ChangeGold();
+  SaveAs("NEW").Key(kbEnter);
+  ui_.Run();
+  const std::string copy = inst_.save + "/NEW.SAV";
+  EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+  const fixtures::Bytes written = fixtures::ReadFileBytes(copy);
+  ASSERT_EQ(written.size(), built_.bytes.size());
+  EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, written, built_.writable).empty());
+  EXPECT_NE(written, built_.bytes);  // the new gold
+  EXPECT_EQ(common::GameFileName, copy);
+  EXPECT_EQ(ShownName(), "NEW.SAV");
+  EXPECT_FALSE(app::GameIsModified());
+  EXPECT_EQ(DirNames(inst_.save), (std::set<std::string>{"GAME1.SAV", "GAME2.SAV", "NEW.SAV"}));
+
+  // A later Save writes the new file.
+  editor::Editor()->GoldLine1->data = "777";
+  ui_.Key(screen::kbCtrlS).Key(kbEnter);
+  ui_.Run();
+  EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+  EXPECT_NE(fixtures::ReadFileBytes(copy), written);
+}
+
+TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissions) {
+  ::chmod(game2_.c_str(), 0640);
+  ChangeGold();
+  SaveAs("GAME2");
+  ui_.Key(kbEnter);
+  ExpectBox("Overwrite " + game2_ + "?").Key(kbEsc);
+  ui_.Run();
+  EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+  EXPECT_TRUE(Unchanged(game2_, game2Bytes_));
+  EXPECT_EQ(common::GameFileName, game1_);
+
+  SaveAs("GAME2").Key(kbEnter);
+  ExpectBox("Overwrite " + game2_ + "?").Key(kbEnter);
+  ui_.Run();
+  EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+  EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, fixtures::ReadFileBytes(game2_), built_.writable).empty());
+  EXPECT_EQ(common::GameFileName, game2_);
+  struct stat st {};
+  ASSERT_EQ(::stat(game2_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(OpenSaveAs, SaveAsToAnotherPathOfTheOpenGameCopiesNothing) {
+  const std::string hard = inst_.save + "/HARD.SAV";
+  const std::string soft = inst_.save + "/SOFT.SAV";
+  ASSERT_EQ(::link(game1_.c_str(), hard.c_str()), 0);
+  std::filesystem::create_symlink(game1_, soft);
+  const ino_t inode = Inode(game1_);
+  for (const std::string& name : {std::string("GAME1"), std::string("game1.sav"), std::string("HARD"), std::string("SOFT")}) {
+    SCOPED_TRACE(name);
+    ChangeGold();
+    SaveAs(name).Key(kbEnter);
+    ui_.Then([] { sys::ClearFaults(); });
+    ui_.Key(kbEnter);  // OK to "Overwrite ...?"
+    ui_.Run();
+    EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Rename), 0);
+    EXPECT_EQ(common::GameFileName, game1_);
+    EXPECT_EQ(Inode(game1_), inode);
+    EXPECT_EQ(Inode(hard), inode);
+    const fixtures::Bytes written = fixtures::ReadFileBytes(game1_);
+    ASSERT_EQ(written.size(), built_.bytes.size());
+    EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, written, built_.writable).empty());
+    EXPECT_FALSE(app::GameIsModified());
+  }
+}
+
+TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
+  // The calls of one copy, counted on a copy that works.
+  sys::ClearFaults();
+  ASSERT_EQ(sys::CopyFileReplacing(game1_, inst_.root + "/COUNT.SAV"), sys::ioOK);
+  std::vector<std::pair<sys::FaultOp, int>> steps;
+  for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Close,
+                                sys::FaultOp::Rename})
+    for (int n = 1; n <= sys::FaultCalls(op); ++n) steps.emplace_back(op, n);
+  ASSERT_GE(steps.size(), 8u);
+  ChangeGold();
+  for (const bool existing : {false, true}) {
+    for (const auto& [op, n] : steps) {
+      SCOPED_TRACE(testing::Message() << (existing ? "over GAME2.SAV" : "to NEW.SAV") << ", op " << static_cast<int>(op)
+                                      << " call " << n);
+      SaveAs(existing ? "GAME2" : "NEW");
+      ui_.Then([op = op, n = n] {
+        sys::ClearFaults();
+        sys::InjectFault(op, n, sys::ioWriteError);
+      });
+      ui_.Key(kbEnter);
+      if (existing) ui_.Key(kbEnter);  // OK to "Overwrite ...?"
+      ExpectBox("Error writing file.").Key(kbEnter);
+      ui_.Run();
+      EXPECT_EQ(common::GameFileName, game1_);
+      EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+      EXPECT_TRUE(Unchanged(game2_, game2Bytes_));
+      EXPECT_EQ(DirNames(inst_.save), (std::set<std::string>{"GAME1.SAV", "GAME2.SAV"}));
+      EXPECT_TRUE(app::GameIsModified());
+    }
+  }
+}
+
+}  // namespace
