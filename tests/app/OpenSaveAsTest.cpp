@@ -132,8 +132,7 @@ TEST_F(OpenSaveAs, OpenLoadsThePickedGame) {
 TEST_F(OpenSaveAs, AfterTheDirectoryChangesOpenListsItAndTheGameKeepsItsPath) {
   ASSERT_EQ(sys::ChangeDir(inst_.dat), sys::ioOK);
   ui_.Key(screen::kbCtrlO).Then([this] { EXPECT_TRUE(OnScreen(ui_, " " + inst_.dat + "/*.SAV ")); }).Key(kbEsc);
-  ChangeGold();
-  ui_.Key(screen::kbCtrlS).Key(kbEnter);
+  ui_.Then([this] { ChangeGold(); }).Key(screen::kbCtrlS).Key(kbEnter);
   ui_.Run();
   EXPECT_EQ(common::GameFileName, game1_);
   EXPECT_FALSE(Unchanged(game1_, built_.bytes));
