@@ -1,6 +1,5 @@
 #include "filedialogs/GameFileListing.h"
 
-#include <array>
 #include <vector>
 
 #include "gamedata/NameField.h"
@@ -17,27 +16,35 @@ constexpr std::size_t kTitleField = 29;
 // 1 January 1980, 00:00: the date DOS gives an entry it knows nothing of.
 constexpr std::int64_t kDosEpoch = 315532800;
 
-TGameFileRec RecOf(const sys::DirEntry& e) {
+TGameFileRec RecOf(sys::DirEntry& e) {
   TGameFileRec rec;
   rec.Attr = e.attr;
   rec.Time = e.mtime;
   rec.Size = e.size;
-  rec.Name = e.name;
+  rec.Name = std::move(e.name);
   return rec;
 }
 
-bool IsSavedGameName(std::string_view name) { return sys::EqualsNoCase(sys::FSplit(name).ext, ".SAV"); }
+// The extension (from the last dot, when something but dots stands before
+// it) is ".SAV" in any case. Asked for every entry of a listing.
+bool IsSavedGameName(std::string_view name) {
+  constexpr std::string_view kExt = ".SAV";
+  if (name.size() <= kExt.size() || !sys::EqualsNoCase(name.substr(name.size() - kExt.size()), kExt)) return false;
+  return name.find_first_not_of('.') < name.size() - kExt.size();
+}
+
+// The title in the first 29 bytes of a saved game: the bytes up to the
+// first NUL, at most 28 characters; empty when fewer bytes were read (the
+// file could not be opened for reading and writing, as a read-only file
+// cannot, or is shorter).
+std::string TitleOf(std::string_view head) {
+  if (head.size() < kTitleField) return {};
+  std::string title = gamedata::NameFieldToStr(reinterpret_cast<const std::uint8_t*>(head.data()), kTitleField);
+  if (title.size() > kMaxTitle) title.resize(kMaxTitle);
+  return title;
+}
 
 }  // namespace
-
-std::string ReadGameTitle(const std::string& path) {
-  sys::File file;
-  if (file.Open(path, sys::OpenMode::ReadWrite) != sys::ioOK) return {};
-  std::array<std::uint8_t, kTitleField> field{};
-  if (file.ReadExact(field.data(), field.size()) != sys::ioOK) return {};
-  if (file.Close() != sys::ioOK) return {};
-  return gamedata::NameFieldToStr(field.data(), field.size()).substr(0, kMaxTitle);
-}
 
 TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit) {
   const sys::PathParts parts = sys::FSplit(sys::FExpand(wildcardPath));
@@ -46,25 +53,27 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
   std::vector<TGameFileRec> recs;
   std::vector<sys::DirEntry> found;
 
-  sys::FindFiles(dir, parts.name + parts.ext, sys::faReadOnly | sys::faArchive, &found);
-  for (const sys::DirEntry& e : found) {
-    if ((e.attr & sys::faDirectory) != 0) continue;
+  // One reading of the directory gives both: the files matching the
+  // wildcard that the read-only and archive mask finds (so no device, pipe
+  // or socket), each ".SAV" file read for its title, and the directories.
+  sys::FindFilesAndDirectories(dir, parts.name + parts.ext, sys::faReadOnly | sys::faArchive, &found,
+                               sys::HeadRequest{kTitleField, IsSavedGameName});
+  recs.reserve(found.size());
+  const auto isDirectory = [](const sys::DirEntry& e) { return (e.attr & sys::faDirectory) != 0; };
+  for (sys::DirEntry& e : found) {
+    if (isDirectory(e)) continue;
     if (recs.size() >= limit) {
       listing.capped = true;
       break;
     }
     TGameFileRec rec = RecOf(e);
-    // Only regular files reach here (the mask leaves out the system bit), so
-    // opening one cannot wait on a pipe or a device.
-    if (IsSavedGameName(e.name)) rec.Title = ReadGameTitle(dir + e.name);
+    rec.Title = TitleOf(e.head);
     recs.push_back(std::move(rec));
   }
-
-  const sys::DirEntry* parent = nullptr;
+  sys::DirEntry* parent = nullptr;
   if (!listing.capped) {
-    sys::FindFiles(dir, "*.*", sys::faDirectory, &found);
-    for (const sys::DirEntry& e : found) {
-      if ((e.attr & sys::faDirectory) == 0) continue;
+    for (sys::DirEntry& e : found) {
+      if (!isDirectory(e)) continue;
       if (e.name == "..") parent = &e;
       if (e.name.front() == '.') continue;
       if (recs.size() >= limit) {

@@ -23,13 +23,11 @@ struct TGameFileListing {
 // Lists the directory of wildcardPath (expanded against the current
 // directory) for its name and extension. Files are those the search finds
 // with the read-only and archive attributes: hidden names (a leading "."),
-// devices, pipes and sockets are left out. Reaching limit while reading the
+// devices, pipes and sockets are left out. The title of a ".SAV" file (any
+// case) is the first 29 bytes up to the first NUL, at most 28 characters;
+// it is empty when the file cannot be opened for reading and writing (a
+// read-only file cannot) or is shorter. Reaching limit while reading the
 // files skips the directories; ".." is added in every directory but the root.
 TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit = kMaxFileEntries);
-
-// The title of the saved game at path: the first 29 bytes up to the first
-// NUL, at most 28 characters. Empty when the file cannot be opened for
-// reading and writing (a read-only file cannot) or is shorter than 29 bytes.
-std::string ReadGameTitle(const std::string& path);
 
 }  // namespace filedialogs

@@ -57,6 +57,14 @@ DirEntry EntryOf(std::string_view name, std::uint8_t attr, const struct stat& st
   return e;
 }
 
+// Reads the first n bytes of the file open in file; empty on any failure.
+std::string ReadHead(File& file, std::size_t n) {
+  std::string bytes(n, '\0');
+  if (file.ReadExact(bytes.data(), n) != ioOK) bytes.clear();
+  if (file.Close() != ioOK) bytes.clear();
+  return bytes;
+}
+
 }  // namespace
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -65,14 +73,27 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
          name.find('.') == std::string_view::npos && Match(pattern.substr(0, pattern.size() - 2), name);
 }
 
-int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out) {
+namespace {
+
+// What one reading of a directory collects: the entries matching pattern
+// with attrMask (FindFiles), and/or every directory but the hidden ones.
+struct Query {
+  std::string_view pattern;
+  std::uint8_t attrMask = 0;
+  bool files = false;
+  bool allDirectories = false;
+};
+
+bool MayBeDirectory(unsigned char type) { return type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN; }
+
+int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, const HeadRequest& head) {
   out->clear();
   const std::string path = dir.empty() ? std::string(".") : dir;
   DIR* d = ::opendir(path.c_str());
   if (d == nullptr) return errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound;
   const int fd = ::dirfd(d);
   struct stat st {};
-  if ((attrMask & faDirectory) && WildcardMatch(pattern, "..")) {
+  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && WildcardMatch(q.pattern, ".."))) {
     struct stat self {};
     if (::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &st, 0) == 0 &&
         (self.st_dev != st.st_dev || self.st_ino != st.st_ino)) {
@@ -83,16 +104,45 @@ int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t att
     const std::string_view name(e->d_name);
     if (name == "." || name == "..") continue;
     // Cheap refusals before the stat: most entries of a big listing end here.
-    if (name.front() == '.' && !(attrMask & faHidden)) continue;
-    if (e->d_type == DT_DIR && !(attrMask & faDirectory)) continue;
-    if (!WildcardMatch(pattern, name)) continue;
-    if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;
+    if (name.front() == '.' && !(q.attrMask & faHidden)) continue;
+    const bool asDirectory = q.allDirectories && MayBeDirectory(e->d_type);
+    const bool asFile = q.files && !(e->d_type == DT_DIR && !(q.attrMask & faDirectory)) && WildcardMatch(q.pattern, name);
+    if (!asDirectory && !asFile) continue;
+    const bool wantHead = asFile && head.size > 0 && head.wanted != nullptr && head.wanted(name);
+    File file;
+    // A plain file named so is opened at once, its status taken from the
+    // open file; anything else (a link, an unknown type) is looked at first.
+    const bool plain = wantHead && e->d_type == DT_REG;
+    bool opened = plain && file.OpenAt(fd, e->d_name, OpenMode::ReadWrite, false, &st) == ioOK;
+    if (!opened && ::fstatat(fd, e->d_name, &st, 0) != 0) continue;
     const std::uint8_t attr = AttrOf(name, st);
-    if ((attr & kSpecialBits & ~attrMask) != 0) continue;
-    out->push_back(EntryOf(name, attr, st));
+    const bool isDirectory = (attr & faDirectory) != 0;
+    const bool found = (asDirectory && isDirectory) || (asFile && (attr & kSpecialBits & ~q.attrMask) == 0);
+    if (!found) continue;
+    DirEntry entry = EntryOf(name, attr, st);
+    if (wantHead && !plain && S_ISREG(st.st_mode))
+      opened = file.OpenAt(fd, e->d_name, OpenMode::ReadWrite, true, nullptr) == ioOK;
+    if (opened) entry.head = ReadHead(file, head.size);
+    out->push_back(std::move(entry));
   }
   ::closedir(d);
   return ioOK;
+}
+
+}  // namespace
+
+int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out,
+              const HeadRequest& head) {
+  return Search(dir, Query{pattern, attrMask, true, false}, out, head);
+}
+
+int FindDirectories(const std::string& dir, std::vector<DirEntry>* out) {
+  return Search(dir, Query{{}, 0, false, true}, out, {});
+}
+
+int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, std::uint8_t attrMask,
+                            std::vector<DirEntry>* out, const HeadRequest& head) {
+  return Search(dir, Query{pattern, attrMask, true, true}, out, head);
 }
 
 int GetFileAttr(const std::string& path, std::uint8_t* attr) {

@@ -25,6 +25,19 @@ struct DirEntry {
   std::uint8_t attr = 0;
   std::uint64_t size = 0;   // 0 for anything but a regular file
   std::int64_t mtime = 0;   // seconds since the epoch
+  // The first bytes of a regular file, when the search was asked for them
+  // (HeadRequest); empty when the file could not be opened for reading and
+  // writing or is shorter.
+  std::string head;
+};
+
+// Asks FindFiles to read the first `size` bytes of every regular file whose
+// name `wanted` accepts, while it has the directory open: far cheaper than
+// opening each file by its path afterwards. Only regular files are opened,
+// so no device, pipe or socket is touched.
+struct HeadRequest {
+  std::size_t size = 0;
+  bool (*wanted)(std::string_view name) = nullptr;
 };
 
 // '?' matches one character, '*' any run, letters without regard to case,
@@ -40,7 +53,17 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // faDirectory and the pattern matches it. The rest come in the order of the
 // directory itself: callers sort. Symbolic links count as what they point
 // to; broken ones are left out. DOS error numbers (3 when dir is missing).
-int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out);
+int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out,
+              const HeadRequest& head = {});
+
+// The directories FindFiles(dir, "*", faDirectory) finds, without the files
+// it finds along with them, which are refused without a look at each.
+int FindDirectories(const std::string& dir, std::vector<DirEntry>* out);
+
+// What FindFiles and FindDirectories give, in one reading of the directory
+// (".." once, first); a directory that both would find comes once.
+int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, std::uint8_t attrMask,
+                            std::vector<DirEntry>* out, const HeadRequest& head = {});
 
 // The attributes of one path, the DOS existence test.
 int GetFileAttr(const std::string& path, std::uint8_t* attr);

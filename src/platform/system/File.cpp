@@ -16,10 +16,10 @@ namespace sys {
 
 namespace {
 
-int OpenFd(const std::string& path, int flags) {
+int OpenFd(int dirFd, const std::string& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -40,7 +40,9 @@ File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-int File::Open(const std::string& path, OpenMode mode) {
+int File::Open(const std::string& path, OpenMode mode) { return OpenAt(AT_FDCWD, path, mode, true, nullptr); }
+
+int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followLinks, struct stat* info) {
   if (const int fault = CheckFault(FaultOp::Open)) return fault;
   if (fd_ >= 0) {
     ::close(fd_);
@@ -52,9 +54,10 @@ int File::Open(const std::string& path, OpenMode mode) {
   if (mode == OpenMode::ReadOnly) flags = O_RDONLY;
   if (mode == OpenMode::ReadWrite) flags = O_RDWR;
   if (mode == OpenMode::CreateNew) flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+  if (!followLinks) flags |= O_NOFOLLOW;
   // Opened without blocking, so that a named pipe with no writer cannot
   // hang the program; pipes and sockets are then refused like directories.
-  const int fd = OpenFd(path, flags | O_NONBLOCK);
+  const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK);
   if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return ioFileExists;
   if (fd < 0) return errno == ENXIO ? ioAccessDenied : PathErrorNumber(errno, path);
   struct stat st {};
@@ -63,7 +66,8 @@ int File::Open(const std::string& path, OpenMode mode) {
     error = ioAccessDenied;
   } else if (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
     error = ioAccessDenied;
-  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+  } else if (!S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    // A regular file reads and writes the same either way.
     error = ioAccessDenied;
   } else if (mode != OpenMode::ReadOnly && !WritableByUser(st)) {
     // Root may write anything; DOS refuses a read-only file to everyone.
@@ -75,6 +79,7 @@ int File::Open(const std::string& path, OpenMode mode) {
     ::close(fd);
     return error;
   }
+  if (info != nullptr) *info = st;
   fd_ = fd;
   return ioOK;
 }
@@ -170,7 +175,7 @@ int FlushDirOf(const std::string& path) {
   if (const int fault = CheckFault(FaultOp::Flush)) return fault;
   const std::size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = OpenFd(dir, O_RDONLY | O_DIRECTORY);
+  const int fd = OpenFd(AT_FDCWD, dir, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return ioWriteError;
   // Some file systems cannot flush a directory; their entries are then as
   // safe as they get.

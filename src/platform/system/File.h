@@ -3,6 +3,8 @@
 // write, positioning, size and close, each reporting a DOS error number
 // (0 = success). Every call goes through the fault seam (Fault.h), so a test
 // can make the Nth open, read, write, seek or close fail.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +50,10 @@ class File {
   ~File();  // closes without reporting
 
   int Open(const std::string& path, OpenMode mode);
+  // Opens path relative to the open directory dirFd (AT_FDCWD: the current
+  // directory); followLinks false refuses a symbolic link. *info, when
+  // given, receives the opened file's status.
+  int OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followLinks, struct stat* info);
   // Reads up to n bytes; *got receives the count (short only at end of file).
   int Read(void* buf, std::size_t n, std::size_t* got);
   // Reads exactly n bytes; a short read is ioReadError.

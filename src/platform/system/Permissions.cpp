@@ -21,7 +21,8 @@ const std::vector<gid_t>& Groups() {
 }
 
 bool InGroup(gid_t gid) {
-  if (gid == ::getegid()) return true;
+  static const gid_t egid = ::getegid();
+  if (gid == egid) return true;
   for (const gid_t g : Groups())
     if (g == gid) return true;
   return false;
@@ -30,7 +31,8 @@ bool InGroup(gid_t gid) {
 }  // namespace
 
 bool WritableByUser(const struct stat& st) {
-  const uid_t uid = ::geteuid();
+  // The program never changes its user: asked once, not once per entry.
+  static const uid_t uid = ::geteuid();
   if (uid == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
   if (st.st_uid == uid) return (st.st_mode & S_IWUSR) != 0;
   if (InGroup(st.st_gid)) return (st.st_mode & S_IWGRP) != 0;

@@ -63,11 +63,16 @@ class TSortedCollection {
   // Inserts every item as Insert would, one by one, but sorts once: for
   // filling a collection with many items.
   void InsertAll(std::vector<T> items) {
-    const std::size_t before = items_.size();
-    for (T& item : items) items_.push_back(std::move(item));
     const auto less = [this](const T& a, const T& b) { return Compare(a, b) < 0; };
-    std::stable_sort(items_.begin() + static_cast<std::ptrdiff_t>(before), items_.end(), less);
-    std::inplace_merge(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(before), items_.end(), less);
+    const std::size_t before = items_.size();
+    if (before == 0) {
+      items_ = std::move(items);
+    } else {
+      for (T& item : items) items_.push_back(std::move(item));
+    }
+    const auto mid = items_.begin() + static_cast<std::ptrdiff_t>(before);
+    std::stable_sort(mid, items_.end(), less);
+    std::inplace_merge(items_.begin(), mid, items_.end(), less);
     if (!duplicates)
       items_.erase(std::unique(items_.begin(), items_.end(),
                                [this](const T& a, const T& b) { return Compare(a, b) == 0; }),

@@ -1,0 +1,69 @@
+// The file dialog's listing of a directory of 10,000 saved games, each
+// opened for its title, against a plain loop doing the same opens and
+// reads: read the directory, open each file, read 29 bytes, close.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "filedialogs/GameFileListing.h"
+
+namespace {
+
+constexpr int kGames = 10000;
+
+const std::string& GamesDir() {
+  static const std::string dir = [] {
+    std::string tmpl = "/tmp/varnok-bench-XXXXXX";
+    if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
+    std::string bytes = "A game title";
+    bytes.resize(29, '\0');
+    bytes += std::string(100, 'x');
+    for (int i = 0; i < kGames; ++i) {
+      const std::string name = tmpl + "/GAME" + std::to_string(i) + ".SAV";
+      const int fd = ::open(name.c_str(), O_CREAT | O_WRONLY, 0644);
+      if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+      ::close(fd);
+    }
+    std::atexit([] { std::filesystem::remove_all(GamesDir()); });
+    return tmpl;
+  }();
+  return dir;
+}
+
+void BM_ListGameFilesWithTitles(benchmark::State& state) {
+  const std::string wildcard = GamesDir() + "/*.SAV";
+  for (auto _ : state) {
+    const filedialogs::TGameFileListing listing = filedialogs::ListGameFiles(wildcard);
+    if (listing.files->Count() != kGames + 1) state.SkipWithError("not every game listed");
+    benchmark::DoNotOptimize(listing.files.get());
+  }
+  state.SetItemsProcessed(state.iterations() * kGames);
+}
+BENCHMARK(BM_ListGameFilesWithTitles)->Unit(benchmark::kMillisecond);
+
+void BM_PlainOpenReadLoop(benchmark::State& state) {
+  char title[29];
+  for (auto _ : state) {
+    DIR* d = ::opendir(GamesDir().c_str());
+    std::size_t n = 0;
+    while (const dirent* e = ::readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      const int fd = ::openat(::dirfd(d), e->d_name, O_RDWR);
+      if (fd < 0) continue;
+      n += ::read(fd, title, sizeof title) == static_cast<ssize_t>(sizeof title);
+      ::close(fd);
+    }
+    ::closedir(d);
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetItemsProcessed(state.iterations() * kGames);
+}
+BENCHMARK(BM_PlainOpenReadLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
