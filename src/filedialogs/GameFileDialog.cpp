@@ -83,9 +83,14 @@ std::string TGameFileDialog::GetFileName() {
 }
 
 std::string TGameFileDialog::BuildFileName(bool* tooLong) {
-  const std::string typed = Trimmed(FileName->data);
-  const bool relative = typed.empty() || typed.front() != '/';
-  const std::string s = Expand(relative ? Directory + typed : typed, tooLong);
+  const auto full = [this](const std::string& text) {
+    return text.empty() || text.front() != '/' ? Directory + text : text;
+  };
+  // The text as the list put it there, blanks and all, when it names a
+  // file: every listed name opens.
+  std::string s = full(FileName->data);
+  if (!IsExistingFile(s)) s = full(Trimmed(FileName->data));
+  s = Expand(s, tooLong);
   const sys::PathParts parts = sys::FSplit(s);
   if ((!parts.name.empty() && !parts.ext.empty()) || IsDirectoryName(s)) return s;
   const sys::PathParts wild = sys::FSplit(WildCard);
@@ -133,8 +138,10 @@ bool TGameFileDialog::Valid(std::uint16_t command) {
     return false;
   }
   // A name longer than a path may be would be cut to some other file's
-  // name; a device or pipe would swallow a game or never give one.
-  if (tooLong || !IsValidFileName(f) || IsSpecialFile(f)) {
+  // name; a device or pipe would swallow a game or never give one. The
+  // characters DOS refuses are refused in new names only: an existing
+  // file, as listed, opens whatever its name holds.
+  if (tooLong || IsSpecialFile(f) || (!IsExistingFile(f) && !IsValidFileName(f))) {
     ShowError("Invalid file name.");
     return false;
   }

@@ -63,6 +63,11 @@ bool ExpansionTooLong(std::string_view path) {
   return normal.size() > sys::kMaxPath;
 }
 
+bool IsExistingFile(std::string_view f) {
+  std::uint8_t attr = 0;
+  return AttrOf(f, &attr) && (attr & sys::faArchive) != 0;
+}
+
 bool IsSpecialFile(std::string_view f) {
   std::uint8_t attr = 0;
   return AttrOf(f, &attr) && (attr & (sys::faArchive | sys::faDirectory)) == 0;

@@ -24,6 +24,8 @@ bool IsValidFileName(std::string_view f);
 // The full expansion of path would be longer than sys::kMaxPath, so the
 // expansion (which cuts it) names some other file.
 bool ExpansionTooLong(std::string_view path);
+// F names an existing regular file (or a link to one).
+bool IsExistingFile(std::string_view f);
 // F exists and is neither a regular file nor a directory (a device, a pipe,
 // a socket): no saved game can be read from or written to it.
 bool IsSpecialFile(std::string_view f);

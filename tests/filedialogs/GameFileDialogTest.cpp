@@ -107,6 +107,8 @@ TEST_F(GameFileDialogTest, PaneShowsTheListingAndTheFocusedGame) {
 TEST_F(GameFileDialogTest, ClosingChecksTheName) {
   ASSERT_EQ(::mkfifo((d_ + "PIPE.SAV").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/null", d_ + "NULL.SAV");
+  cwd_.Game("MY GAME.SAV", "t");
+  cwd_.Game("TRAILING.SAV ", "t");
   struct Case {
     std::string typed;
     std::string message;  // empty: no box
@@ -121,6 +123,10 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
       {d_ + "OLD/", "", false, d_ + "OLD/", ""},
       {"NONE/*.SAV", "Invalid drive or directory.", false, d_, ""},
       {"A;B", "Invalid file name.", false, d_, ""},
+      {"A B", "Invalid file name.", false, d_, ""},
+      // Existing files open as listed, whatever their names hold.
+      {"MY GAME.SAV", "", true, d_, d_ + "MY GAME.SAV"},
+      {"TRAILING.SAV ", "", true, d_, d_ + "TRAILING.SAV "},
       {"NONE/X", "Invalid file name.", false, d_, ""},
       {"PIPE.SAV", "Invalid file name.", false, d_, ""},
       {"NULL.SAV", "Invalid file name.", false, d_, ""},

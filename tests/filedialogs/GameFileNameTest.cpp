@@ -26,6 +26,7 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
   cwd.MakeDir("OLD");
   cwd.MakeDir("saves");
   cwd.MakeDir("My Games");
+  cwd.Game("\x1b[1m\xc3\xa9 x.sav", "t");
   const std::string d = cwd.Slash();
   const std::string parent = std::filesystem::path(cwd.Path()).parent_path().string() + "/";
   struct Case {
@@ -54,6 +55,8 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
       {"X", "*.*", d + "X"},
       {"", "*.*", d + "*.*"},
       {"C:GAME1.SAV", "*.SAV", d + "C:GAME1.SAV"},
+      // A listed name with control, non-ASCII and blank bytes, as it is.
+      {"\x1b[1m\xc3\xa9 x.sav", "*.SAV", d + "\x1b[1m\xc3\xa9 x.sav"},
   };
   test::UiHarness ui;
   ui.App();
