@@ -73,7 +73,8 @@ TEST(GameFileListing, CompareOrdersNamesDirectoriesAndParent) {
 
 TEST(GameFileListing, NoParentAtTheRoot) {
   ScratchCwd cwd;
-  for (const TGameFileRec& r : *ListGameFiles("/*.NO-SUCH-EXTENSION").files) EXPECT_NE(r.Name, "..");
+  const auto root = ListGameFiles("/*.NO-SUCH-EXTENSION");
+  for (const TGameFileRec& r : *root.files) EXPECT_NE(r.Name, "..");
   EXPECT_EQ(Names(ListGameFiles(cwd.Slash() + "*.SAV")), std::vector<std::string>{".."});
 }
 
