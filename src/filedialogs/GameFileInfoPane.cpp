@@ -2,7 +2,6 @@
 
 #include "common/Commands.h"
 #include "filedialogs/GameFileDialog.h"
-#include "platform/system/Paths.h"
 
 namespace filedialogs {
 
@@ -28,9 +27,10 @@ void TGameFileInfoPane::Draw() {
   tv::TDrawBuffer b;
 
   // The path keeps its end, where the directory being listed is named.
+  // Directory and WildCard come expanded (the dialog sets them from full
+  // names), so no look at the disk is needed on every redraw.
   std::string path;
-  if (const auto* dialog = dynamic_cast<const TGameFileDialog*>(owner))
-    path = sys::FExpand(dialog->Directory + dialog->WildCard);
+  if (const auto* dialog = dynamic_cast<const TGameFileDialog*>(owner)) path = dialog->Directory + dialog->WildCard;
   if (width > 1 && path.size() > width - 1) path = kCutLeft + path.substr(path.size() - (width - 2));
   b.MoveChar(0, ' ', color, size.x);
   b.MoveStr(1, path, color);

@@ -47,8 +47,10 @@ std::string TitleOf(std::string_view head) {
 }  // namespace
 
 TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit) {
-  const sys::PathParts parts = sys::FSplit(sys::FExpand(wildcardPath));
-  const std::string& dir = parts.dir;
+  // Only the directory is expanded: the wildcard is matched without regard
+  // to case anyway, and expanding it would read the whole directory once more.
+  const sys::PathParts parts = sys::FSplit(wildcardPath);
+  const std::string dir = sys::WithSeparator(sys::FExpand(parts.dir.empty() ? std::string_view(".") : parts.dir));
   TGameFileListing listing;
   std::vector<TGameFileRec> recs;
   std::vector<sys::DirEntry> found;
