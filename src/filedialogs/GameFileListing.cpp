@@ -4,7 +4,6 @@
 
 #include "gamedata/NameField.h"
 #include "platform/system/DirSearch.h"
-#include "platform/system/File.h"
 #include "platform/system/NameCase.h"
 #include "platform/system/Paths.h"
 

@@ -68,6 +68,10 @@ echo E2E-AFTER-END
 exec sleep 600
 RUN
   rm -f "$E2E_DIR/rc"
+  # A server of its own for every start: one just told to end by
+  # kill-server may still accept this session and then exit under it.
+  e2e_tmux kill-server 2>/dev/null || true
+  E2E_SOCKET="varnok-e2e-$$-$RANDOM"
   e2e_tmux new-session -d -s e2e -x "$cols" -y "$rows" \
     "env TERM=screen-256color bash --norc --noprofile $E2E_DIR/run.sh"
 }
