@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/SaveCommands.h"
+#include "app/SafeSave.h"
 #include "common/AppState.h"
 #include "common/MessageBox.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
 #include "filedialogs/GameFileDialog.h"
+#include "gamedata/SavedGame.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/File.h"
-#include "platform/system/FileCopy.h"
+#include "platform/system/FileIdentity.h"
+#include "platform/system/ReplaceFile.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Program.h"
 
@@ -28,12 +30,24 @@ std::string AskNewName(std::string_view wildCard) {
   return static_cast<filedialogs::TGameFileDialog&>(*dialog).GetFileName();
 }
 
+void ShowName() {
+  if (editor::TGameDialog* dialog = editor::Editor()) editor::ShowFileName(common::GameFileName, *dialog);
+}
+
 }  // namespace
 
 bool CopyOpenGameTo(const std::string& newName) {
-  if (sys::CopyFileReplacing(common::GameFileName, newName) == sys::ioOK) return true;
-  common::MessageBox("Error writing file.", std::uint16_t{common::mbError} | common::mbOKButton);
-  return false;
+  gamedata::TFileRecord& record = gamedata::SavedGame.File;
+  // From the bytes as read (or last written), not from the file as it is
+  // now: should another program have changed it since, the copy still
+  // holds the game the edits were made to.
+  sys::FileIdentity written;
+  if (sys::ReplaceFile(newName, record.Bytes, &written) != sys::ioOK) {
+    common::MessageBox("Error writing file.", std::uint16_t{common::mbError} | common::mbOKButton);
+    return false;
+  }
+  record.Identity = written;
+  return true;
 }
 
 void SaveGameAs(std::string_view wildCard) {
@@ -41,18 +55,28 @@ void SaveGameAs(std::string_view wildCard) {
   const std::string newName = AskNewName(wildCard);
   if (newName.empty()) return;
   std::uint8_t attr = 0;
-  if (sys::GetFileAttr(newName, &attr) == sys::ioOK &&
-      common::MessageBox("Overwrite " + newName + "?",
-                         std::uint16_t{common::mbConfirmation} | common::mbCancelButton | common::mbOKButton) != tv::cmOK)
+  const bool exists = sys::GetFileAttr(newName, &attr) == sys::ioOK;
+  if (exists && common::MessageBox(common::FitPath("Overwrite ", newName, "?"),
+                                   std::uint16_t{common::mbConfirmation} | common::mbCancelButton |
+                                       common::mbOKButton) != tv::cmOK)
     return;
+  const gamedata::GameWideValues values = editor::EditorGameValues();
   // Another path to the open game's own file (a link, another spelling) is
-  // the game's own name: copying would empty the file it copies from.
-  if (newName != common::GameFileName && !sys::SameFile(newName, common::GameFileName)) {
-    if (!CopyOpenGameTo(newName)) return;
-    common::GameFileName = newName;
+  // the game's own name: a copy would replace the file it copies from.
+  if (newName == common::GameFileName || sys::SameFile(newName, common::GameFileName)) {
+    SaveOpenGame(values);
+    ShowName();
+    return;
   }
-  WriteEditedGame();
-  if (editor::TGameDialog* dialog = editor::Editor()) editor::ShowFileName(common::GameFileName, *dialog);
+  // An existing other file is kept as its backup before it is replaced.
+  if (exists && !KeepBackupOrAsk(newName)) return;
+  if (!CopyOpenGameTo(newName)) return;
+  common::GameFileName = newName;
+  // The new file holds nothing of an earlier state worth a backup: the
+  // original stays untouched.
+  gamedata::SavedGame.BackupKept = true;
+  WriteGameFile(newName, values, gamedata::SavedGame.File.Digest);
+  ShowName();
 }
 
 }  // namespace app

@@ -28,10 +28,12 @@ void ShowError(const char* text) {
   common::MessageBox(text, std::uint16_t{common::mbError} | common::mbOKButton);
 }
 
-// The expansion of path; *tooLong is set when it had to be cut.
+// The expansion of path; *tooLong is set when it would be longer than a
+// path may be (the paths here are absolute: nothing else is refused).
 std::string Expand(const std::string& path, bool* tooLong) {
-  if (ExpansionTooLong(path)) *tooLong = true;
-  return sys::FExpand(path);
+  std::string full;
+  if (sys::ExpandPath(path, &full) != sys::PathError::None) *tooLong = true;
+  return full;
 }
 
 }  // namespace

@@ -49,8 +49,13 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
   // Only the directory is expanded: the wildcard is matched without regard
   // to case anyway, and expanding it would read the whole directory once more.
   const sys::PathParts parts = sys::FSplit(wildcardPath);
-  const std::string dir = sys::WithSeparator(sys::FExpand(parts.dir.empty() ? std::string_view(".") : parts.dir));
   TGameFileListing listing;
+  listing.files = std::make_unique<TGameFileCollection>();
+  std::string dir;
+  // A directory that cannot be expanded (too long) lists nothing.
+  if (sys::ExpandPath(parts.dir.empty() ? std::string_view(".") : parts.dir, &dir) != sys::PathError::None)
+    return listing;
+  dir = sys::WithSeparator(dir);
   std::vector<TGameFileRec> recs;
   std::vector<sys::DirEntry> found;
 
@@ -97,7 +102,6 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
     recs.push_back(std::move(up));
   }
 
-  listing.files = std::make_unique<TGameFileCollection>();
   listing.files->InsertAll(std::move(recs));
   return listing;
 }

@@ -1,7 +1,6 @@
 #include "filedialogs/GameFilePaths.h"
 
 #include <cstdint>
-#include <filesystem>
 
 #include "platform/system/DirSearch.h"
 #include "platform/system/File.h"
@@ -49,18 +48,6 @@ bool IsValidFileName(std::string_view f) {
   const std::string dir = sys::FSplit(f).dir;
   if (!dir.empty() && !IsValidPath(dir)) return false;
   return !sys::HasInvalidNameChar(f);
-}
-
-bool ExpansionTooLong(std::string_view path) {
-  // Below the limit the expansion was not cut. At it, compare with the
-  // length of the text resolved alone: matching names on disk without
-  // regard to case keeps every length.
-  if (sys::FExpand(path).size() < sys::kMaxPath) return false;
-  std::string abs(path);
-  if (abs.empty() || abs.front() != '/') abs = CurrentDirWithSlash() + abs;
-  std::string normal = std::filesystem::path(abs).lexically_normal().string();
-  while (normal.size() > 1 && normal.compare(0, 2, "//") == 0) normal.erase(0, 1);
-  return normal.size() > sys::kMaxPath;
 }
 
 bool IsExistingFile(std::string_view f) {

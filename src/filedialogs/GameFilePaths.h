@@ -21,9 +21,6 @@ bool IsDirectoryName(std::string_view s);
 // F's directory part, when it has one, is a valid path, and F's own name
 // holds none of blank ; , = + < > | " [ ] (the directory may hold anything).
 bool IsValidFileName(std::string_view f);
-// The full expansion of path would be longer than sys::kMaxPath, so the
-// expansion (which cuts it) names some other file.
-bool ExpansionTooLong(std::string_view path);
 // F names an existing regular file (or a link to one).
 bool IsExistingFile(std::string_view f);
 // F exists and is neither a regular file nor a directory (a device, a pipe,

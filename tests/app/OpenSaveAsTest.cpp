@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,11 +20,12 @@
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "fixtures/Builder.h"
+#include "gamedata/Backup.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
-#include "platform/system/FileCopy.h"
+#include "platform/system/ReplaceFile.h"
 #include "platform/system/Paths.h"
 #include "platform/views/StaticText.h"
 #include "support/ScreenText.h"
@@ -161,6 +163,20 @@ TEST_F(OpenSaveAs, SaveAsToANewNameCopiesThenWritesTheCopy) {
   EXPECT_NE(fixtures::ReadFileBytes(copy), written);
 }
 
+TEST_F(OpenSaveAs, SaveAsCopiesTheGameAsReadWhenTheFileChangedSince) {
+  fixtures::Bytes changed = built_.bytes;
+  changed[built_.bytes.size() - 1] ^= 0xFF;  // another program wrote to it
+  fixtures::WriteFileBytes(game1_, changed);
+  ChangeGold();
+  SaveAs("NEW").Key(kbEnter);
+  ui_.Run();
+  const fixtures::Bytes written = fixtures::ReadFileBytes(inst_.save + "/NEW.SAV");
+  ASSERT_EQ(written.size(), built_.bytes.size());
+  EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, written, built_.writable).empty());
+  EXPECT_TRUE(Unchanged(game1_, changed));
+  EXPECT_FALSE(app::GameIsModified());
+}
+
 TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissions) {
   ::chmod(game2_.c_str(), 0640);
   ChangeGold();
@@ -178,6 +194,8 @@ TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissions) {
   EXPECT_TRUE(Unchanged(game1_, built_.bytes));
   EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, fixtures::ReadFileBytes(game2_), built_.writable).empty());
   EXPECT_EQ(common::GameFileName, game2_);
+  // The file replaced is kept as its backup.
+  EXPECT_TRUE(Unchanged(game2_ + ".bak", game2Bytes_));
   struct stat st {};
   ASSERT_EQ(::stat(game2_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -193,10 +211,8 @@ TEST_F(OpenSaveAs, SaveAsToAnotherPathOfTheOpenGameCopiesNothing) {
     SCOPED_TRACE(name);
     ChangeGold();
     SaveAs(name).Key(kbEnter);
-    ui_.Then([] { sys::ClearFaults(); });
     ui_.Key(kbEnter);  // OK to "Overwrite ...?"
     ui_.Run();
-    EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Rename), 0);
     EXPECT_EQ(common::GameFileName, game1_);
     EXPECT_EQ(Inode(game1_), inode);
     EXPECT_EQ(Inode(hard), inode);
@@ -210,21 +226,32 @@ TEST_F(OpenSaveAs, SaveAsToAnotherPathOfTheOpenGameCopiesNothing) {
 TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
   // The calls of one copy, counted on a copy that works.
   sys::ClearFaults();
-  ASSERT_EQ(sys::CopyFileReplacing(game1_, inst_.root + "/COUNT.SAV"), sys::ioOK);
+  ASSERT_EQ(sys::ReplaceFile(inst_.root + "/COUNT.SAV", built_.bytes, nullptr), sys::ioOK);
   std::vector<std::pair<sys::FaultOp, int>> steps;
-  for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Close,
-                                sys::FaultOp::Rename})
-    for (int n = 1; n <= sys::FaultCalls(op); ++n) steps.emplace_back(op, n);
-  ASSERT_GE(steps.size(), 8u);
+  for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Write, sys::FaultOp::Flush, sys::FaultOp::Seek,
+                                sys::FaultOp::Close, sys::FaultOp::Rename})
+    // The last flush is the directory's, after the rename: the copy is
+    // whole then, so it cannot fail the copy.
+    for (int n = 1; n <= sys::FaultCalls(op) - (op == sys::FaultOp::Flush ? 1 : 0); ++n) steps.emplace_back(op, n);
+  ASSERT_GE(steps.size(), 6u);
+  // Over an existing file its backup comes first: the calls counted on the
+  // same kind of backup are skipped.
+  sys::ClearFaults();
+  fixtures::WriteFileBytes(inst_.root + "/OTHER.SAV", game2Bytes_);
+  ASSERT_EQ(gamedata::KeepBackup(inst_.root + "/OTHER.SAV"), sys::ioOK);
+  std::map<sys::FaultOp, int> backupCalls;
+  for (const auto& [op, n] : steps) backupCalls[op] = sys::FaultCalls(op);
   ChangeGold();
   for (const bool existing : {false, true}) {
     for (const auto& [op, n] : steps) {
       SCOPED_TRACE(testing::Message() << (existing ? "over GAME2.SAV" : "to NEW.SAV") << ", op " << static_cast<int>(op)
                                       << " call " << n);
+      std::filesystem::remove(game2_ + ".bak");
       SaveAs(existing ? "GAME2" : "NEW");
-      ui_.Then([op = op, n = n] {
+      const int skip = existing ? backupCalls[op] : 0;
+      ui_.Then([op = op, n = n, skip] {
         sys::ClearFaults();
-        sys::InjectFault(op, n, sys::ioWriteError);
+        sys::InjectFault(op, skip + n, sys::ioWriteError);
       });
       ui_.Key(kbEnter);
       if (existing) ui_.Key(kbEnter);  // OK to "Overwrite ...?"
@@ -233,7 +260,9 @@ TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
       EXPECT_EQ(common::GameFileName, game1_);
       EXPECT_TRUE(Unchanged(game1_, built_.bytes));
       EXPECT_TRUE(Unchanged(game2_, game2Bytes_));
-      EXPECT_EQ(DirNames(inst_.save), (std::set<std::string>{"GAME1.SAV", "GAME2.SAV"}));
+      std::set<std::string> names{"GAME1.SAV", "GAME2.SAV"};
+      if (existing) names.insert("GAME2.SAV.bak");
+      EXPECT_EQ(DirNames(inst_.save), names);
       EXPECT_TRUE(app::GameIsModified());
     }
   }

@@ -34,7 +34,9 @@ editor_at() {
 
 # -- The desktop alone, larger and smaller.
 e2e_start 80 25 "$E2E_DIR/demo"
-e2e_wait "File  Help"
+e2e_wait "Open Saved Game"
+e2e_keys Escape
+e2e_wait_gone "Open Saved Game"
 for size in "100 40" "60 15" "80 25"; do
   read -r cols rows <<<"$size"
   e2e_resize "$cols" "$rows"

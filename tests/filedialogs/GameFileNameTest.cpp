@@ -104,15 +104,5 @@ TEST(GameFileName, HostReadingsOfTheDosRules) {
   for (const Case& c : cases) EXPECT_TRUE(c.holds()) << c.what;
 }
 
-TEST(GameFileName, ExpansionLongerThanAPathIsNoticed) {
-  ScratchCwd cwd;
-  const std::string d = cwd.Slash();
-  const std::string fits(sys::kMaxPath - d.size(), 'A');
-  EXPECT_FALSE(filedialogs::ExpansionTooLong(fits));
-  EXPECT_FALSE(filedialogs::ExpansionTooLong(fits + "/../" + fits));
-  EXPECT_TRUE(filedialogs::ExpansionTooLong(fits + "B"));
-  EXPECT_TRUE(filedialogs::ExpansionTooLong("/" + std::string(sys::kMaxPath, 'C')));
-}
-
 }  // namespace
 }  // namespace filedialogstest
