@@ -7,15 +7,7 @@
 # record and in the title field's padding, which every write clears.
 . "$(dirname "$0")/lib.sh"
 
-e2e_demo
-e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
-game="$E2E_DIR/demo/GAME1.SAV"
-cp "$game" "$E2E_DIR/original.sav"
-
-# GAME1.SAV has a 30x22 map and 12 auxiliary records; unit records are 77
-# bytes, the first unit is record 0.
-unit_table=$((139 + 19 * 660 + 2 + 30 * 12))
-byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+e2e_demo_game1
 
 e2e_start 80 25 "$E2E_DIR/demo" 1
 e2e_wait "Campaign: Thornveil"

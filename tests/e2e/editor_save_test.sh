@@ -9,18 +9,10 @@
 # invalid field shows the message and asks nothing.
 . "$(dirname "$0")/lib.sh"
 
-e2e_demo
-e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
-game="$E2E_DIR/demo/GAME1.SAV"
-cp "$game" "$E2E_DIR/original.sav"
+e2e_demo_game1
 
-# GAME1.SAV has a 30x22 map and 12 auxiliary records: the unit table starts
-# at 139 + 19 * 660 + 2 + 30 * 12; a unit's record is 77 bytes, morale at 51.
-unit_table=$((139 + 19 * 660 + 2 + 30 * 12))
+# Morale is byte 51 of a unit's record.
 morale_at() { echo $((unit_table + 77 * $1 + 51)); }
-
-# byte_at FILE OFFSET: the byte's decimal value.
-byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 
 # differing_offsets A B: the 0-based offsets where the files differ.
 differing_offsets() { cmp -l "$1" "$2" | awk '{ print $1 - 1 }'; }

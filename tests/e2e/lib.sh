@@ -40,6 +40,21 @@ e2e_demo() {
   "$VARNOK_TOOLS/mkdemo" "$E2E_DIR/demo" >/dev/null
 }
 
+# e2e_demo_game1: the demo installation with VARNOK.CFG naming its table.
+# Sets $game to its GAME1.SAV, kept as $E2E_DIR/original.sav for comparing,
+# and $unit_table to where GAME1.SAV's unit table starts (a 30x22 map and
+# 12 auxiliary records: 139 + 19 * 660 + 2 + 30 * 12; records of 77 bytes).
+e2e_demo_game1() {
+  e2e_demo
+  e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
+  game="$E2E_DIR/demo/GAME1.SAV"
+  cp "$game" "$E2E_DIR/original.sav"
+  unit_table=$((139 + 19 * 660 + 2 + 30 * 12))
+}
+
+# byte_at FILE OFFSET: the unsigned byte at OFFSET of FILE, in decimal.
+byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+
 # e2e_config PATH: VARNOK.CFG beside the program, naming PATH.
 e2e_config() {
   printf '%s\r\n' "$1" >"$E2E_DIR/bin/VARNOK.CFG"

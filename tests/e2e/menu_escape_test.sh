@@ -5,12 +5,9 @@
 # closes it.
 . "$(dirname "$0")/lib.sh"
 
-e2e_demo
-e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
-game="$E2E_DIR/demo/GAME1.SAV"
-# Player 1's first unit's morale: see editor_save_test.sh for the position.
-morale_at=$((139 + 19 * 660 + 2 + 30 * 12 + 51))
-byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+e2e_demo_game1
+# Player 1's first unit's morale: byte 51 of the first record.
+morale_at=$((unit_table + 51))
 
 e2e_start 80 25 "$E2E_DIR/demo" 1
 e2e_wait "Campaign: Thornveil"

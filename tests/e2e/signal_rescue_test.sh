@@ -6,15 +6,10 @@
 # by default leaves the terminal restored; SIGPIPE is ignored.
 . "$(dirname "$0")/lib.sh"
 
-e2e_demo
-e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
-game="$E2E_DIR/demo/GAME1.SAV"
-cp "$game" "$E2E_DIR/original.sav"
+e2e_demo_game1
 
-# GAME1.SAV: a 30x22 map and 12 auxiliary records; morale at 51 of a record.
-unit_table=$((139 + 19 * 660 + 2 + 30 * 12))
+# Morale is byte 51 of a unit's record.
 morale=$((unit_table + 51))
-byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 
 start() {
   e2e_start 80 25 "$E2E_DIR/demo" 1

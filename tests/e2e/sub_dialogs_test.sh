@@ -8,20 +8,14 @@
 # the new values.
 . "$(dirname "$0")/lib.sh"
 
-e2e_demo
-e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
-game="$E2E_DIR/demo/GAME1.SAV"
-cp "$game" "$E2E_DIR/original.sav"
+e2e_demo_game1
 
-# GAME1.SAV has a 30x22 map and 12 auxiliary records, and ends where its
-# layout does: the character block lies 512 bytes before the funding, which
-# starts 810 bytes before the end.
-unit_table=$((139 + 19 * 660 + 2 + 30 * 12))
+# GAME1.SAV ends where its layout does: the character block lies 512 bytes
+# before the funding, which starts 810 bytes before the end.
 size=$(stat -c %s "$game")
 funding=$((size - 810))
 characters=$((funding - 512))
 
-byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 int32_at() { od -An -td4 -j "$2" -N4 "$1" | tr -d ' '; }
 text_at() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
 differing_offsets() { cmp -l "$1" "$2" | awk '{ print $1 - 1 }'; }
