@@ -18,10 +18,7 @@ std::string TUnitTypesList::GetText(int item, int maxLen) {
 
 void TUnitTypesList::HandleEvent(tv::TEvent& event) {
   if (event.what == tv::evMouseDown && event.mouse.doubleClick) {
-    tv::TEvent command;
-    command.what = tv::evCommand;
-    command.message.command = common::cmShowSpecs;
-    PutEvent(command);
+    PutCommand(common::cmShowSpecs);
     ClearEvent(event);
     return;
   }

@@ -49,10 +49,7 @@ void TUnitListBox::HandleEvent(tv::TEvent& event) {
       return;
     }
     if (event.what == tv::evMouseDown && event.mouse.doubleClick) {
-      tv::TEvent command;
-      command.what = tv::evCommand;
-      command.message.command = common::cmChooseType;
-      PutEvent(command);
+      PutCommand(common::cmChooseType);
       ClearEvent(event);
       return;
     }

@@ -107,10 +107,7 @@ const TGameFileRec& TGameFileList::GetKey(const std::string& s) {
 
 void TGameFileList::HandleEvent(tv::TEvent& event) {
   if (event.what == tv::evMouseDown && event.mouse.doubleClick) {
-    tv::TEvent ok;
-    ok.what = tv::evCommand;
-    ok.message.command = tv::cmOK;
-    PutEvent(ok);
+    PutCommand(tv::cmOK);
     ClearEvent(event);
     return;
   }

@@ -159,11 +159,7 @@ void TButton::Press() {
     Message(owner, evBroadcast, command, this);
     return;
   }
-  TEvent e;
-  e.what = evCommand;
-  e.message.command = command;
-  e.message.infoPtr = this;
-  PutEvent(e);
+  PutCommand(command, this);
 }
 
 }  // namespace tv

@@ -146,6 +146,14 @@ void TView::PutEvent(const TEvent& event) {
   if (TProgram::application != nullptr) TProgram::application->PostEvent(event);
 }
 
+void TView::PutCommand(std::uint16_t command, void* info) {
+  TEvent e;
+  e.what = evCommand;
+  e.message.command = command;
+  e.message.infoPtr = info;
+  PutEvent(e);
+}
+
 bool TView::MouseInView(TPoint global) const { return GetExtent().Contains(MakeLocal(global)); }
 
 bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {

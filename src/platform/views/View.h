@@ -122,6 +122,8 @@ class TView {
   void ClearEvent(TEvent& event);
   bool GetEvent(TEvent& event);  // from the application's queue
   void PutEvent(const TEvent& event);
+  // Puts a command event (infoPtr = info) into the application's queue.
+  void PutCommand(std::uint16_t command, void* info = nullptr);
   bool MouseInView(TPoint global) const;
   bool MouseEvent(TEvent& event, std::uint16_t mask);  // waits for the next mouse event of mask
 
