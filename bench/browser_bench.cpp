@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PressKey.h"
+
 #include "browser/BrowserButtons.h"
 #include "browser/BrowserState.h"
 #include "browser/DisplayList.h"
@@ -50,13 +52,7 @@ struct OpenBrowser {
     app.Redraw();
   }
 
-  void Press(std::uint16_t key) {
-    tv::TEvent event;
-    event.what = tv::evKeyDown;
-    event.keyDown.keyCode = key;
-    app.HandleEvent(event);
-    app.Redraw();
-  }
+  void Press(std::uint16_t key) { PressKey(app, key); }
 
   screen::MemoryDriver driver{80, 25};
   tv::TApplication app;

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PressKey.h"
+
 #include "common/AppState.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
@@ -45,13 +47,7 @@ struct OpenEditor {
     app.Redraw();
   }
 
-  void Press(std::uint16_t key) {
-    tv::TEvent event;
-    event.what = tv::evKeyDown;
-    event.keyDown.keyCode = key;
-    app.HandleEvent(event);
-    app.Redraw();
-  }
+  void Press(std::uint16_t key) { PressKey(app, key); }
 
   screen::MemoryDriver driver{80, 25};
   tv::TApplication app;
