@@ -1,6 +1,7 @@
 #include "app/EditorApp.h"
 
 #include "app/About.h"
+#include "app/ChangeDirectory.h"
 #include "app/CommandLine.h"
 #include "app/ConfigFile.h"
 #include "app/EquipmentLocation.h"
@@ -98,6 +99,9 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
       if (common::GameDialog != nullptr) editor::CommitEditorFields();
       OpenGame(kGameWildCard);
       break;
+    case common::cmChangeDirectory:
+      ChangeDirectory();
+      break;
     case common::cmSaveGame:
       if (common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK)) SaveGame();
       break;
@@ -121,10 +125,6 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
       break;
     case common::cmChooseType:
       browser::BrowseUnitTypes(false);
-      break;
-    // Served by the change-directory dialog; until it is connected this
-    // does nothing.
-    case common::cmChangeDirectory:
       break;
     default:
       return;

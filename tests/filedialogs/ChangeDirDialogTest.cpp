@@ -1,0 +1,289 @@
+#include "filedialogs/ChangeDirDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/screen/KeyCodes.h"
+#include "platform/system/Paths.h"
+#include "platform/views/InputLine.h"
+#include "support/MessageBoxText.h"
+#include "support/TempDir.h"
+#include "support/UiHarness.h"
+
+namespace {
+
+using filedialogs::TChangeDirDialog;
+namespace fs = std::filesystem;
+
+// The dialog, 48 x 18, centred on the 80 x 23 desktop below the menu bar,
+// stands at screen column 16, row 3. The tree's lines start at column 20 of
+// rows 9 to 18; the buttons' faces are at columns 51 to 59.
+constexpr int kTreeX = 20;
+constexpr int kTreeY = 9;
+constexpr int kOkY = 9;
+constexpr int kChdirY = 12;
+constexpr int kRevertY = 15;
+constexpr int kButtonX = 55;
+
+const std::string kPiece = "\xC0\xC4\xC2";   // └─┬
+const std::string kClosed = "\xC0\xC4\xC4";  // └──
+
+std::string Cwd() { return fs::current_path().string(); }
+
+// Each test runs in a scratch directory of its own and goes back after.
+class ChangeDirDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldCwd_ = fs::current_path();
+    fs::current_path(tmp.Path());
+  }
+  void TearDown() override { fs::current_path(oldCwd_); }
+
+  // The tree's line i as the screen shows it, without trailing blanks.
+  std::string TreeRow(int i) {
+    std::string row = ui.Row(kTreeY + i).substr(kTreeX, 28);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+  }
+  std::string Base() const { return fs::path(tmp.Path()).filename().string(); }
+
+  test::TempDir tmp{"/tmp/vc-"};
+  test::UiHarness ui;
+
+ private:
+  fs::path oldCwd_;
+};
+
+TEST_F(ChangeDirDialog, OpensOnTheCurrentDirectory) {
+  struct OpenCase {
+    const char* what;
+    bool atRoot;
+  };
+  for (const OpenCase c : {OpenCase{"a directory", false}, OpenCase{"the root", true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.atRoot) fs::current_path("/");
+    auto* dialog = new TChangeDirDialog();
+    ui.Then([&] {
+      EXPECT_NE(ui.Row(3).find(" Change Directory "), std::string::npos) << ui.Row(3);
+      EXPECT_EQ(ui.Row(3).substr(16, 5), "\xC9\xCD[\xFE]");  // the close icon
+      EXPECT_EQ(ui.Row(5).substr(19, 14), "Directory name");
+      EXPECT_EQ(ui.Row(8).substr(19, 14), "Directory tree");
+      EXPECT_NE(ui.Row(kOkY).find("OK"), std::string::npos);
+      EXPECT_NE(ui.Row(kChdirY).find("Chdir"), std::string::npos);
+      EXPECT_NE(ui.Row(kRevertY).find("Revert"), std::string::npos);
+      EXPECT_EQ(TreeRow(0), "Drives");
+      EXPECT_EQ(TreeRow(1), kPiece + "/");
+      if (!c.atRoot) {
+        EXPECT_EQ(TreeRow(2), "  " + kPiece + "tmp");
+        EXPECT_EQ(TreeRow(3), "    " + kClosed + Base());
+      }
+      // The input line has the focus and shows the directory (a root with
+      // its separator).
+      EXPECT_TRUE(dialog->pathLine->GetState(tv::sfFocused));
+      const std::string shown = c.atRoot ? std::string("/") : tmp.Path();
+      EXPECT_EQ(ui.Row(6).substr(19, 16), " " + shown + std::string(15 - shown.size(), ' '));
+    });
+    ui.Key(screen::kbEsc);
+    EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
+    EXPECT_EQ(dialog->pathLine->data, c.atRoot ? "/" : tmp.Path());
+    EXPECT_EQ(dialog->treeList->markedLine, c.atRoot ? 1 : 3);
+    EXPECT_EQ(dialog->treeList->treeDir, c.atRoot ? "/" : tmp.Path() + "/");
+    delete dialog;
+  }
+}
+
+TEST_F(ChangeDirDialog, ChdirDoubleClickAndEnterMoveTheTreeRevertBringsItBack) {
+  struct MoveCase {
+    const char* what;
+    std::function<void(test::UiHarness&)> move;  // with the line of "sub" focused
+  };
+  const MoveCase cases[] = {
+      {"the Chdir button", [](test::UiHarness& u) { u.Click(kButtonX, kChdirY); }},
+      {"Enter in the tree", [](test::UiHarness& u) { u.Key(screen::kbEnter); }},
+      {"a double click", [](test::UiHarness& u) { u.DoubleClick(kTreeX + 8, kTreeY + 4); }},
+  };
+  tmp.MakeDir("sub/inner");
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* dialog = new TChangeDirDialog();
+    const std::string sub = tmp / "sub";
+    ui.Key(screen::kbTab).Key(screen::kbDown).Then([&] {
+      EXPECT_TRUE(dialog->treeList->GetState(tv::sfFocused));
+      EXPECT_EQ(TreeRow(4), "      " + kClosed + "sub");
+    });
+    c.move(ui);
+    ui.Then([&] {
+      EXPECT_EQ(TreeRow(3), "    " + kPiece + Base());
+      EXPECT_EQ(TreeRow(4), "      " + kPiece + "sub");
+      EXPECT_EQ(TreeRow(5), "        " + kClosed + "inner");
+      EXPECT_EQ(dialog->treeList->markedLine, 4);
+      EXPECT_EQ(dialog->treeList->focused, 4);
+      EXPECT_EQ(dialog->pathLine->data, sub);
+      EXPECT_TRUE(dialog->treeList->GetState(tv::sfFocused));
+      EXPECT_EQ(Cwd(), tmp.Path());
+    });
+    // Off the marked line, it keeps the colour of selected items.
+    ui.Key(screen::kbUp).Then([&] {
+      const std::uint8_t focusedAttr = ui.Attr(kTreeX, kTreeY + 3);
+      const std::uint8_t markedAttr = ui.Attr(kTreeX, kTreeY + 4);
+      const std::uint8_t normalAttr = ui.Attr(kTreeX, kTreeY + 2);
+      EXPECT_NE(markedAttr, normalAttr);
+      EXPECT_NE(markedAttr, focusedAttr);
+      EXPECT_NE(focusedAttr, normalAttr);
+    });
+    ui.Key(screen::kbAltR).Then([&] {
+      EXPECT_EQ(TreeRow(3), "    " + kPiece + Base());
+      EXPECT_EQ(TreeRow(4), "      " + kClosed + "sub");
+      EXPECT_EQ(dialog->treeList->markedLine, 3);
+      EXPECT_EQ(dialog->pathLine->data, tmp.Path());
+      EXPECT_TRUE(dialog->treeList->GetState(tv::sfFocused));
+    });
+    ui.Key(screen::kbEsc);
+    EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
+    delete dialog;
+  }
+}
+
+TEST_F(ChangeDirDialog, CancelAfterSeveralStepsLeavesTheDirectory) {
+  struct CancelCase {
+    const char* what;
+    std::function<void(test::UiHarness&)> cancel;
+  };
+  const CancelCase cases[] = {
+      {"Esc", [](test::UiHarness& u) { u.Key(screen::kbEsc); }},
+      {"the close icon", [](test::UiHarness& u) { u.Click(19, 3); }},
+  };
+  tmp.MakeDir("a/b");
+  for (const CancelCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* dialog = new TChangeDirDialog();
+    // Into a, into b, up to the root's line, into the drive list.
+    ui.Key(screen::kbTab).Key(screen::kbDown).Key(screen::kbEnter);
+    ui.Key(screen::kbDown).Key(screen::kbEnter).Then([&] { EXPECT_EQ(dialog->pathLine->data, tmp / "a/b"); });
+    ui.Key(screen::kbCtrlPgUp).Key(screen::kbDown).Key(screen::kbEnter).Then([&] {
+      EXPECT_EQ(dialog->pathLine->data, "/");
+    });
+    ui.Key(screen::kbCtrlPgUp).Key(screen::kbEnter).Then([&] {
+      EXPECT_EQ(dialog->pathLine->data, "Drives");
+      EXPECT_EQ(TreeRow(0), "Drives");
+      EXPECT_EQ(TreeRow(1), " \xC0\xC4/");
+      EXPECT_EQ(TreeRow(2), "");
+      EXPECT_EQ(dialog->treeList->markedLine, 1);
+    });
+    c.cancel(ui);
+    EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
+    EXPECT_EQ(Cwd(), tmp.Path());
+    delete dialog;
+  }
+}
+
+TEST_F(ChangeDirDialog, OkChangesTheDirectory) {
+  using Input = std::function<void(test::UiHarness&)>;
+  const auto typed = [](const std::string& text) -> Input {
+    return [text](test::UiHarness& u) { u.Type(text).Key(screen::kbEnter); };
+  };
+  struct OkCase {
+    const char* what;
+    Input input;
+    std::string want;  // empty: the first subdirectory the tree lists
+  };
+  const OkCase cases[] = {
+      {"an absolute path with a final separator", typed(tmp / "deep/er/"), tmp / "deep/er"},
+      {"a relative path", typed("sub"), tmp / "sub"},
+      {"a name with a blank", typed("My Games"), tmp / "My Games"},
+      {"in another case", typed("my GAMES"), tmp / "My Games"},
+      {"the parent", typed(".."), "/tmp"},
+      {"the root", typed("/"), "/"},
+      {"empty text: the current directory", [](test::UiHarness& u) { u.Key(screen::kbCtrlY).Key(screen::kbEnter); },
+       tmp.Path()},
+      {"walked to in the tree, then the OK button",
+       [](test::UiHarness& u) {
+         u.Key(screen::kbTab).Key(screen::kbDown).Key(screen::kbEnter);
+         u.Click(kButtonX, kOkY);
+       },
+       ""},
+  };
+  tmp.MakeDir("deep/er");
+  tmp.MakeDir("sub");
+  tmp.MakeDir("My Games");
+  for (const OkCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::current_path(tmp.Path());
+    auto* dialog = new TChangeDirDialog();
+    const std::string want = c.want.empty() ? dialog->treeList->Entries()[4].dirPath : c.want;
+    c.input(ui);
+    EXPECT_EQ(ui.Exec(dialog), tv::cmOK);
+    EXPECT_EQ(Cwd(), want);
+    delete dialog;
+  }
+}
+
+TEST_F(ChangeDirDialog, InvalidDirectoryKeepsTheDialogOpen) {
+  struct BadCase {
+    const char* what;
+    std::string text;
+  };
+  tmp.Write("file.txt", "x");
+  const BadCase cases[] = {
+      {"a missing directory", "nosuch"},
+      {"a missing directory with a final separator", tmp / "nosuch/"},
+      {"the drive list's name", "Drives"},
+      {"a file", "file.txt"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* dialog = new TChangeDirDialog();
+    ui.Type(c.text).Key(screen::kbEnter).Then([&] {
+      EXPECT_EQ(test::MessageText(ui), "Invalid directory.");
+      EXPECT_NE(ui.Row(7).find(" Error "), std::string::npos) << ui.Row(7);
+    });
+    ui.Key(screen::kbEnter).Then([&] {
+      EXPECT_EQ(ui.Row(7).find(" Error "), std::string::npos);
+      EXPECT_NE(ui.Row(3).find(" Change Directory "), std::string::npos);
+      EXPECT_EQ(dialog->pathLine->data, c.text);
+    });
+    ui.Key(screen::kbEsc);
+    EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
+    EXPECT_EQ(Cwd(), tmp.Path());
+    delete dialog;
+  }
+}
+
+// The path limit cuts a longer expansion; the cut text names an existing
+// directory here (the parent of the one meant), and OK must not go there.
+TEST_F(ChangeDirDialog, DirectoryLongerThanThePathLimitIsRefused) {
+  // limit: a directory exactly kMaxPath long, with "x" under it.
+  std::string limit = tmp.Path();
+  while (limit.size() + 11 <= sys::kMaxPath) limit += "/" + std::string(10, 'd');
+  limit += "/" + std::string(sys::kMaxPath - limit.size() - 1, 'e');
+  ASSERT_EQ(limit.size(), sys::kMaxPath);
+  const std::string tooLong = limit + "/x";
+  fs::create_directories(tooLong);
+  const std::string parent = fs::path(limit).parent_path().string();
+
+  struct LongCase {
+    const char* what;
+    std::string start;  // the current directory when the dialog opens
+    std::string typed;  // empty: OK on the text the dialog shows
+  };
+  const LongCase cases[] = {
+      {"opened in it", tooLong, ""},
+      {"a relative text", parent, fs::path(limit).filename().string() + "/x"},
+  };
+  for (const LongCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::current_path(c.start);
+    auto* dialog = new TChangeDirDialog();
+    if (!c.typed.empty()) ui.Type(c.typed);
+    ui.Key(screen::kbEnter).Then([&] { EXPECT_EQ(test::MessageText(ui), "Invalid directory."); });
+    ui.Key(screen::kbEnter).Key(screen::kbEsc);
+    EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
+    EXPECT_EQ(Cwd(), c.start);
+    delete dialog;
+  }
+}
+
+}  // namespace
