@@ -94,8 +94,9 @@ TEST(EditorApp, FileMenuGreysTheGameCommandsAndTheirKeysDoNothing) {
     EXPECT_NE(ui.Row(RowOf(ui, "Exit")).find("Alt-X"), std::string::npos);
   });
   // Down from Open skips the greyed items: Enter on the second selectable
-  // item chooses Change directory.
-  ui.Keys({screen::kbDown, screen::kbEnter});
+  // item chooses Change directory, whose dialog Esc closes.
+  ui.Keys({screen::kbDown, screen::kbEnter}).Then([&] { EXPECT_TRUE(OnScreen(ui, " Change Directory ")); });
+  ui.Key(screen::kbEsc);
   ui.Keys({screen::kbCtrlS, screen::kbCtrlP, screen::kbCtrlB, screen::kbEsc});
   const std::vector<std::string> before = ui.Screen();
   ui.Run();
