@@ -77,7 +77,7 @@ void TDirTreeList::BuildTree(const std::string& dir) {
   sys::FindFiles(acc, "*.*", sys::faDirectory, &found);
   bool first = true;
   for (const sys::DirEntry& e : found) {
-    if ((e.attr & sys::faDirectory) == 0 || e.name.empty() || e.name.front() == '.') continue;
+    if ((e.attr & sys::faDirectory) == 0 || e.name.front() == '.') continue;
     tree.push_back({indent + std::string(first ? kFirstBranch : kMiddleBranch) + e.name, acc + e.name});
     branchEnd = indent.size() + kBranchWidth;
     first = false;
@@ -92,7 +92,6 @@ void TDirTreeList::TakeTree(TDirTreeCollection tree) {
   topItem = 0;
   SetRange(static_cast<int>(entries_.size()));
   FocusItemNum(markedLine);
-  DrawView();
 }
 
 const TDirTreeEntry* TDirTreeList::EntryAt(int index) const {

@@ -58,13 +58,25 @@ class ChangeDirDialog : public ::testing::Test {
 };
 
 TEST_F(ChangeDirDialog, OpensOnTheCurrentDirectory) {
+  enum class Start { kScratch, kRoot, kRemoved };
   struct OpenCase {
     const char* what;
-    bool atRoot;
+    Start start;
   };
-  for (const OpenCase c : {OpenCase{"a directory", false}, OpenCase{"the root", true}}) {
+  const OpenCase cases[] = {
+      {"a directory", Start::kScratch},
+      {"the root", Start::kRoot},
+      {"a directory removed meanwhile: the root", Start::kRemoved},
+  };
+  for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.atRoot) fs::current_path("/");
+    fs::current_path(tmp.Path());
+    if (c.start == Start::kRoot) fs::current_path("/");
+    if (c.start == Start::kRemoved) {
+      fs::current_path(tmp.MakeDir("gone"));
+      fs::remove(tmp / "gone");
+    }
+    const bool atRoot = c.start != Start::kScratch;
     auto* dialog = new TChangeDirDialog();
     ui.Then([&] {
       EXPECT_NE(ui.Row(3).find(" Change Directory "), std::string::npos) << ui.Row(3);
@@ -76,21 +88,22 @@ TEST_F(ChangeDirDialog, OpensOnTheCurrentDirectory) {
       EXPECT_NE(ui.Row(kRevertY).find("Revert"), std::string::npos);
       EXPECT_EQ(TreeRow(0), "Drives");
       EXPECT_EQ(TreeRow(1), kPiece + "/");
-      if (!c.atRoot) {
+      if (!atRoot) {
         EXPECT_EQ(TreeRow(2), "  " + kPiece + "tmp");
         EXPECT_EQ(TreeRow(3), "    " + kClosed + Base());
       }
       // The input line has the focus and shows the directory (a root with
       // its separator).
       EXPECT_TRUE(dialog->pathLine->GetState(tv::sfFocused));
-      const std::string shown = c.atRoot ? std::string("/") : tmp.Path();
+      const std::string shown = atRoot ? std::string("/") : tmp.Path();
       EXPECT_EQ(ui.Row(6).substr(19, 16), " " + shown + std::string(15 - shown.size(), ' '));
+      EXPECT_EQ(dialog->treeList->treeDir, atRoot ? "/" : tmp.Path() + "/");
     });
-    ui.Key(screen::kbEsc);
+    // Revert reads the current directory the same way.
+    ui.Key(screen::kbAltR).Key(screen::kbEsc);
     EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
-    EXPECT_EQ(dialog->pathLine->data, c.atRoot ? "/" : tmp.Path());
-    EXPECT_EQ(dialog->treeList->markedLine, c.atRoot ? 1 : 3);
-    EXPECT_EQ(dialog->treeList->treeDir, c.atRoot ? "/" : tmp.Path() + "/");
+    EXPECT_EQ(dialog->pathLine->data, atRoot ? "/" : tmp.Path());
+    EXPECT_EQ(dialog->treeList->markedLine, atRoot ? 1 : 3);
     delete dialog;
   }
 }
