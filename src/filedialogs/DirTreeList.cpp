@@ -109,11 +109,7 @@ bool TDirTreeList::IsSelected(int item) { return item == markedLine; }
 
 void TDirTreeList::HandleEvent(tv::TEvent& event) {
   if (event.what == tv::evMouseDown && event.mouse.doubleClick) {
-    tv::TEvent chdir;
-    chdir.what = tv::evCommand;
-    chdir.message.command = common::cmDirChdir;
-    chdir.message.infoPtr = this;
-    PutEvent(chdir);
+    PutCommand(common::cmDirChdir, this);
     ClearEvent(event);
     return;
   }
