@@ -4,6 +4,7 @@
 
 #include "common/Commands.h"
 #include "common/MessageBox.h"
+#include "filedialogs/GameFilePaths.h"
 #include "platform/system/File.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
@@ -15,18 +16,11 @@ namespace filedialogs {
 
 namespace {
 
-// The current directory; the root when it cannot be read (it was removed).
-std::string CurrentDir() {
-  std::string dir;
-  if (sys::GetCurrentDir(&dir) != sys::ioOK) return std::string(1, sys::kDirSeparator);
-  return dir;
-}
-
 // The full expansion is cut at the path limit, and a cut path could name
 // another directory: whether the whole expansion of text fits.
 bool ExpansionFits(const std::string& text) {
   std::filesystem::path path(text);
-  if (sys::RootPrefix(text).empty()) path = std::filesystem::path(CurrentDir()) / path;
+  if (sys::RootPrefix(text).empty()) path = std::filesystem::path(CurrentDirWithSlash()) / path;
   return sys::WithoutSeparator(path.lexically_normal().string()).size() <= sys::kMaxPath;
 }
 
@@ -56,7 +50,7 @@ TChangeDirDialog::TChangeDirDialog() : tv::TDialog(tv::TRect(16, 2, 64, 20), "Ch
 }
 
 void TChangeDirDialog::LoadCurrentDir() {
-  const std::string dir = sys::WithSeparator(CurrentDir());
+  const std::string dir = CurrentDirWithSlash();
   treeList->BuildTree(dir);
   ShowDirText(sys::WithoutSeparator(dir));
 }
@@ -72,7 +66,7 @@ void TChangeDirDialog::HandleEvent(tv::TEvent& event) {
   std::string dir;
   switch (event.message.command) {
     case common::cmDirRevert:
-      dir = CurrentDir();
+      dir = CurrentDirWithSlash();
       break;
     case common::cmDirChdir: {
       // Every line can be walked to: "Drives" and the one root always exist.
