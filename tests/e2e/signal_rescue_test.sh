@@ -3,7 +3,8 @@
 # the changes in a new file beside the game (never over an existing one),
 # say so on standard error and exit with 128 + the signal's number; with an
 # unchanged game nothing is written. Every other signal that ends a process
-# by default leaves the terminal restored; SIGPIPE is ignored.
+# by default leaves the terminal restored; SIGPIPE is ignored. A terminal
+# that closes without a signal counts as a hang-up.
 . "$(dirname "$0")/lib.sh"
 
 e2e_demo_game1
@@ -57,6 +58,22 @@ told "were written to $game.save.1"
 e2e_tmux kill-server
 [ "$(cat "$game.save")" = mine ] || fail "an existing file was replaced"
 [ "$(byte_at "$game.save.1" "$morale")" = 43 ] || fail "the second rescue copy lacks the edit"
+
+# -- A terminal that closes without a hang-up signal (the program runs in a
+# session of its own, so the pane it reads is not its controlling terminal):
+# the end of its input counts as the terminal going away.
+rm -f "$game".save*
+E2E_SOCKET="varnok-e2e-$$-gone"
+e2e_tmux new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR/demo" \
+  "env TERM=screen-256color setsid -w sh -c '\"\$0\" 1 2>\"\$1/err\"; echo \$? >\"\$1/rc.gone\"' \
+  $(printf '%q' "$E2E_DIR/bin/varnok") $(printf '%q' "$E2E_DIR")"
+e2e_wait "Campaign: Thornveil"
+edit_morale 44
+e2e_tmux kill-server
+for _ in $(seq 50); do [ -f "$E2E_DIR/rc.gone" ] && break; sleep 0.1; done
+[ "$(cat "$E2E_DIR/rc.gone" 2>/dev/null)" = 129 ] || fail "the closed terminal did not end the program with 129"
+grep -qF "were written to $game.save" "$E2E_DIR/err" || fail "the closed terminal's rescue was not told"
+[ "$(byte_at "$game.save" "$morale")" = 44 ] || fail "the closed terminal's rescue copy lacks the edit"
 
 # -- Unchanged: nothing written, the same status.
 rm -f "$game".save*

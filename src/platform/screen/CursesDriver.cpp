@@ -256,6 +256,7 @@ InputEvent CursesDriver::Poll(int timeoutMs) {
         decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
       } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
         inputClosed_ = true;  // the terminal went away
+        NoteTerminalGone();
       }
     }
   }

@@ -122,6 +122,10 @@ bool TakeSignal(SignalFlag flag) {
 
 int QuitSignal() { return g_quitSignal; }
 
+void NoteTerminalGone() {
+  if (g_quitSignal == 0) g_quitSignal = SIGHUP;
+}
+
 int SignalWakeFd() { return g_wakePipe[0]; }
 
 void ClearSignalWake() {

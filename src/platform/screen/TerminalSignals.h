@@ -27,6 +27,9 @@ bool TakeSignal(SignalFlag flag);
 // The first of SIGINT, SIGTERM and SIGHUP that arrived, or 0: the program
 // then ends with 128 + that number.
 int QuitSignal();
+// The terminal's input ended without a signal (a terminal that was not the
+// controlling one closed): counts as SIGHUP, the terminal going away.
+void NoteTerminalGone();
 // Readable when a flag has been set; the event loop polls it with input.
 int SignalWakeFd();
 // Drains the wake-up pipe.
