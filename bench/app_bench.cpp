@@ -1,5 +1,6 @@
 // The shell's speed: start-up to the first complete frame with an equipment
-// table of 1000 types, and one full redraw of a screen full of dialogs.
+// table of 1000 types (the Open dialog over the desktop, as a start without
+// a game number shows it), and one full redraw of a screen full of dialogs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "common/AppState.h"
 #include "fixtures/Builder.h"
 #include "gamedata/EquipmentTable.h"
+#include "platform/screen/KeyCodes.h"
 #include "platform/screen/MemoryDriver.h"
 #include "platform/views/Application.h"
 #include "platform/views/Button.h"
@@ -32,6 +34,7 @@ class Installation {
     std::ofstream(root_ + "/VARNOK.CFG", std::ios::binary) << root_ + "/MAGEQUIP.DAT\r\n";
   }
   ~Installation() { std::filesystem::remove_all(root_); }
+  const std::string& Root() const { return root_; }
   const std::string& Program() const { return program_; }
 
  private:
@@ -41,14 +44,21 @@ class Installation {
 
 void StartUpToFirstFrame(benchmark::State& state) {
   Installation inst;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(inst.Root());  // the Open dialog lists the installation
+  bool drawn = false;
   for (auto _ : state) {
     screen::MemoryDriver driver(80, 25);
+    driver.PushKey(screen::kbEsc);  // read once the dialog's first frame is drawn
     common::ResetAppState();
     gamedata::ResetEquipmentTable();
     app::TEditorApp application(driver, inst.Program(), "");
-    application.Redraw();
-    benchmark::DoNotOptimize(driver.At(0, 0));
+    state.PauseTiming();
+    drawn = driver.RowText(3).find("Open Saved Game") != std::string::npos;
+    state.ResumeTiming();
   }
+  if (!drawn) state.SkipWithError("the Open dialog was not drawn");
+  std::filesystem::current_path(before);
   if (gamedata::EquipmentTable.Count != 1000) state.SkipWithError("the table did not load");
 }
 BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
