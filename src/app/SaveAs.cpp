@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/SafeSave.h"
 #include "common/AppState.h"
@@ -10,6 +12,8 @@
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
 #include "filedialogs/GameFileDialog.h"
+#include "gamedata/FileRecord.h"
+#include "gamedata/GamePatch.h"
 #include "gamedata/SavedGame.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/File.h"
@@ -36,17 +40,23 @@ void ShowName() {
 
 }  // namespace
 
-bool CopyOpenGameTo(const std::string& newName) {
-  gamedata::TFileRecord& record = gamedata::SavedGame.File;
+bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& values) {
+  gamedata::TSavedGame& game = gamedata::SavedGame;
   // From the bytes as read (or last written), not from the file as it is
   // now: should another program have changed it since, the copy still
-  // holds the game the edits were made to.
+  // holds the game the edits were made to. The edits go in before the
+  // copy is written, so the new file appears whole and edited or not at
+  // all, and a file it replaces stays as it was until then.
+  std::vector<std::uint8_t> bytes = game.File.Bytes;
   sys::FileIdentity written;
-  if (sys::ReplaceFile(newName, record.Bytes, &written) != sys::ioOK) {
+  if (!gamedata::ApplyPatch(gamedata::BuildPatch(game, values, bytes.size()), bytes) ||
+      sys::ReplaceFile(newName, bytes, &written) != sys::ioOK) {
     common::MessageBox("Error writing file.", std::uint16_t{common::mbError} | common::mbOKButton);
     return false;
   }
-  record.Identity = written;
+  gamedata::RecordWrittenValues(game, values);
+  gamedata::RecordGameFile(game.File, written, std::move(bytes));
+  common::GameModified = false;
   return true;
 }
 
@@ -70,12 +80,11 @@ void SaveGameAs(std::string_view wildCard) {
   }
   // An existing other file is kept as its backup before it is replaced.
   if (exists && !KeepBackupOrAsk(newName)) return;
-  if (!CopyOpenGameTo(newName)) return;
+  if (!CopyOpenGameTo(newName, values)) return;
   common::GameFileName = newName;
   // The new file holds nothing of an earlier state worth a backup: the
   // original stays untouched.
   gamedata::SavedGame.BackupKept = true;
-  WriteGameFile(newName, values, gamedata::SavedGame.File.Digest);
   ShowName();
 }
 

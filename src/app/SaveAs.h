@@ -1,8 +1,10 @@
 #pragma once
 // The Save as command: the file dialog, the overwrite question, the copy of
-// the open game to the new name and the write of the edits into it.
+// the open game with its edits to the new name.
 #include <string>
 #include <string_view>
+
+#include "gamedata/GamePatch.h"
 
 namespace app {
 
@@ -11,10 +13,11 @@ namespace app {
 // nothing was written and GameFileName is as it was.
 void SaveGameAs(std::string_view wildCard);
 
-// Gives newName a copy of the open game's file as it was last read or
-// written, replacing an existing file only once the whole copy is on the
-// disk, and makes the copy the file the game's record describes. False
-// after "Error writing file."; then nothing changed on the disk.
-bool CopyOpenGameTo(const std::string& newName);
+// Writes the open game with values to newName as one new file: a copy of
+// the file as it was last read or written with the edits in it, replacing
+// an existing file only once the whole of it is on the disk; the copy is
+// then the file the game's record describes and GameModified is false.
+// False after "Error writing file."; then nothing changed on the disk.
+bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& values);
 
 }  // namespace app

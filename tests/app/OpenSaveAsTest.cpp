@@ -268,4 +268,51 @@ TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
   }
 }
 
+// Whatever step of a Save as over another file fails, and whatever the
+// question that follows is answered with (Enter: Cancel where there is
+// one), the other file is either replaced by the edited game, which is then
+// the open one, or left byte for byte as it was with the game still open
+// under its own name and changed.
+TEST_F(OpenSaveAs, SaveAsOverAnotherFileWritesTheEditedGameOrNothing) {
+  const sys::FaultOp ops[] = {sys::FaultOp::Open,  sys::FaultOp::Read,  sys::FaultOp::Write, sys::FaultOp::Seek,
+                              sys::FaultOp::Close, sys::FaultOp::Flush, sys::FaultOp::Rename};
+  for (const sys::FaultOp op : ops) {
+    for (int n = 1; n <= 8; ++n) {
+      SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " call " << n);
+      fixtures::WriteFileBytes(game2_, game2Bytes_);
+      std::filesystem::remove(game2_ + ".bak");
+      ChangeGold();
+      SaveAs("GAME2").Key(kbEnter);
+      ui_.Then([op, n] {
+        sys::ClearFaults();
+        sys::InjectFault(op, n, sys::ioWriteError);
+      });
+      ui_.Key(kbEnter);  // OK to "Overwrite ...?"
+      ui_.Then([this] {
+        // Enter on a box that follows the failure; none when the fault fell
+        // where it changes nothing.
+        if (!apptest::MessageText(ui_).empty()) ui_.Key(kbEnter);
+      });
+      ui_.Run();
+      sys::ClearFaults();
+      EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+      if (common::GameFileName == game2_) {
+        EXPECT_FALSE(app::GameIsModified());
+        const fixtures::Bytes written = fixtures::ReadFileBytes(game2_);
+        ASSERT_EQ(written.size(), built_.bytes.size());
+        EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, written, built_.writable).empty());
+        EXPECT_NE(written, built_.bytes);  // the new gold
+        // Back to GAME1.SAV for the next case.
+        ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);
+        ui_.Run();
+        ASSERT_EQ(common::GameFileName, game1_);
+      } else {
+        EXPECT_EQ(common::GameFileName, game1_);
+        EXPECT_TRUE(Unchanged(game2_, game2Bytes_));
+        EXPECT_TRUE(app::GameIsModified());
+      }
+    }
+  }
+}
+
 }  // namespace
