@@ -13,15 +13,16 @@ namespace app {
 namespace {
 
 // A journal left by a save that was cut short: offer to put the old bytes
-// back before the game is read. No leaves the file as it is.
-void OfferJournalRestore(const std::string& fileName) {
+// back before the game is read. No leaves the file as it is. True when the
+// journal stays: the question was left unanswered or the restore failed.
+bool OfferJournalRestore(const std::string& fileName) {
   gamedata::TJournal journal;
   switch (gamedata::FindJournal(fileName, &journal)) {
     case gamedata::JournalState::None:
-      return;
+      return false;
     case gamedata::JournalState::Stale:
       gamedata::RemoveJournal(fileName);
-      return;
+      return false;
     case gamedata::JournalState::Pending:
       break;
   }
@@ -29,17 +30,19 @@ void OfferJournalRestore(const std::string& fileName) {
       common::MessageBox(common::FitPath("A save of ", fileName, " did not finish. Put back the bytes it replaced?"),
                          common::mbConfirmation | common::mbYesButton | common::mbNoButton);
   if (answer == tv::cmYes) {
-    if (gamedata::RestoreJournal(fileName, journal) != 0)
-      common::MessageBox("Error writing file.", common::mbError | common::mbOKButton);
+    if (gamedata::RestoreJournal(fileName, journal) == 0) return false;
+    common::MessageBox("Error writing file.", common::mbError | common::mbOKButton);
   } else if (answer == tv::cmNo) {
     gamedata::RemoveJournal(fileName);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
 
 void LoadGame(const std::string& fileName) {
-  OfferJournalRestore(fileName);
+  const bool unanswered = OfferJournalRestore(fileName);
   const gamedata::LoadResult result = gamedata::ReadGame(fileName, gamedata::SavedGame);
   switch (result.Status) {
     case gamedata::LoadStatus::Ok:
@@ -52,6 +55,7 @@ void LoadGame(const std::string& fileName) {
       CloseGameWithError("Error reading file.");
       return;
   }
+  gamedata::SavedGame.JournalUnanswered = unanswered;
   common::GameModified = false;
   editor::OpenGameDialog();
 }

@@ -36,6 +36,10 @@ struct TSavedGame {
   TFileRecord File;
   // The backup of this opening was made (or the user chose to go without).
   bool BackupKept = false;
+  // The opening left the journal of a save that was cut short in place (its
+  // restore unanswered, or failed): saves keep it, so it can still be put
+  // back.
+  bool JournalUnanswered = false;
 
   std::uint16_t CurrentTurn = 0;
   std::uint16_t TurnLimit = 0;

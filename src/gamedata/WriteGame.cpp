@@ -42,7 +42,13 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   }
 
   const std::vector<TPatch> patch = BuildPatch(game, values, file.Size());
-  if (options.Journal && WriteJournal(path, patch, bytes)) {
+  // An unanswered journal still puts back the file as it was before the
+  // save that was cut short (its ranges are this save's): it is kept in
+  // place of a new one.
+  TJournal pending;
+  const bool journal =
+      options.Journal && !(game.JournalUnanswered && FindJournal(path, &pending) == JournalState::Pending);
+  if (journal && WriteJournal(path, patch, bytes)) {
     file.Close();
     return WriteResult::JournalFailed;
   }
@@ -52,7 +58,7 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   // Only now is the game on the disk as a whole; a journal that cannot be
   // removed is found at the next opening, where putting its bytes back is
   // offered, never done unasked.
-  if (options.Journal) RemoveJournal(path);
+  if (journal) RemoveJournal(path);
 
   RecordWrittenValues(game, values);
   ApplyPatch(patch, bytes);

@@ -20,7 +20,8 @@ enum class WriteResult {
 };
 
 struct WriteOptions {
-  // Put the old bytes into a journal first (see Journal.h).
+  // Put the old bytes into a journal first (see Journal.h); while the
+  // game's JournalUnanswered holds, the pending journal serves instead.
   bool Journal = true;
   // When set, the file must still hold contents of this digest (those the
   // user agreed to overwrite).
