@@ -73,7 +73,8 @@ void SaveGameAs(std::string_view wildCard) {
   const gamedata::GameWideValues values = editor::EditorGameValues();
   // Another path to the open game's own file (a link, another spelling) is
   // the game's own name: a copy would replace the file it copies from.
-  if (newName == common::GameFileName || sys::SameFile(newName, common::GameFileName)) {
+  // Once removed, its name is a new name like any other.
+  if (exists && (newName == common::GameFileName || sys::SameFile(newName, common::GameFileName))) {
     SaveOpenGame(values);
     ShowName();
     return;

@@ -315,4 +315,19 @@ TEST_F(OpenSaveAs, SaveAsOverAnotherFileWritesTheEditedGameOrNothing) {
   }
 }
 
+// The open game's file was removed (by the game, by hand): Save as to its
+// name writes it anew, as to any new name.
+TEST_F(OpenSaveAs, SaveAsToTheNameOfTheRemovedGameWritesItAgain) {
+  std::filesystem::remove(game1_);
+  ChangeGold();
+  SaveAs("GAME1").Key(kbEnter);
+  ui_.Run();  // no box is left open
+  const fixtures::Bytes written = fixtures::ReadFileBytes(game1_);
+  ASSERT_EQ(written.size(), built_.bytes.size());
+  EXPECT_TRUE(fixtures::DiffsOutside(built_.bytes, written, built_.writable).empty());
+  EXPECT_NE(written, built_.bytes);  // the new gold
+  EXPECT_EQ(common::GameFileName, game1_);
+  EXPECT_FALSE(app::GameIsModified());
+}
+
 }  // namespace
