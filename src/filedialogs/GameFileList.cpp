@@ -129,8 +129,10 @@ bool TGameFileList::Search(std::uint16_t keyCode) {
     --SearchPos;
     cur.resize(std::min<std::size_t>(cur.size(), SearchPos));
   } else if (ch == '.') {
+    // The dot itself counts as matched, so the next character goes on
+    // into the extension.
     const std::size_t dot = cur.find('.');
-    SearchPos = static_cast<std::uint16_t>(dot == std::string::npos ? 0 : dot);
+    SearchPos = static_cast<std::uint16_t>(dot == std::string::npos ? 0 : dot + 1);
   } else {
     ++SearchPos;
     // A terminal reports no Shift state: an upper-case first letter counts

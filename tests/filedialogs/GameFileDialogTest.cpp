@@ -228,7 +228,7 @@ TEST_F(GameFileDialogTest, SetDataWithAWildcardListsItAndKeepsTheLineSelected) {
 
 TEST_F(GameFileDialogTest, IncrementalSearch) {
   ScratchCwd cwd;  // a directory of its own
-  for (const char* name : {"ALPHA.SAV", "BETA.SAV", "beta2.sav", "GAMMA.SAV"}) cwd.Game(name, "t");
+  for (const char* name : {"ALPHA.SAV", "BETA.SAV", "beta2.sav", "GAMMA.SAV", "GAMMA.X.SAV"}) cwd.Game(name, "t");
   cwd.MakeDir("Bdir");
   cwd.MakeDir("ZED");
   struct Case {
@@ -245,8 +245,9 @@ TEST_F(GameFileDialogTest, IncrementalSearch) {
       {"and finds one in any case", {'Z', 'e'}, "ZED/", 2},
       {"no file begins so", {'z'}, "ALPHA.SAV", 0},
       {"back to the start, the next letter decides", {'g', screen::kbBack, 'B'}, "Bdir/", 1},
-      {"a dot goes to the extension", {'g', '.'}, "GAMMA.SAV", 5},
-      {"a first dot searches directories", {'.'}, "ALPHA.SAV", 5},
+      {"a dot counts as matched", {'g', '.'}, "GAMMA.SAV", 6},
+      {"and the search goes on into the extension", {'g', '.', 'x'}, "GAMMA.X.SAV", 7},
+      {"a first dot searches directories", {'.'}, "ALPHA.SAV", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
