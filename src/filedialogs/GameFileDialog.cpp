@@ -129,7 +129,9 @@ bool TGameFileDialog::Valid(std::uint16_t command) {
   if (command == tv::cmCancel) return true;
   bool tooLong = false;
   const std::string f = BuildFileName(&tooLong);
-  if (!tooLong && HasWildcards(f)) {
+  // A listed file whose name holds "*" or "?" opens as listed; only a name
+  // that no file has is a wildcard to list.
+  if (!tooLong && HasWildcards(f) && !IsExistingFile(f)) {
     const sys::PathParts parts = sys::FSplit(f);
     ChangeListing(parts.dir, parts.name + parts.ext, command);
     return false;

@@ -109,6 +109,7 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
   std::filesystem::create_symlink("/dev/null", d_ + "NULL.SAV");
   cwd_.Game("MY GAME.SAV", "t");
   cwd_.Game("TRAILING.SAV ", "t");
+  cwd_.Game("Q*Z.SAV", "t");
   struct Case {
     std::string typed;
     std::string message;  // empty: no box
@@ -127,6 +128,8 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
       // Existing files open as listed, whatever their names hold.
       {"MY GAME.SAV", "", true, d_, d_ + "MY GAME.SAV"},
       {"TRAILING.SAV ", "", true, d_, d_ + "TRAILING.SAV "},
+      {"Q*Z.SAV", "", true, d_, d_ + "Q*Z.SAV"},
+      {"Q?Z.SAV", "", false, d_, ""},  // no such file: a wildcard to list
       {"NONE/X", "Invalid file name.", false, d_, ""},
       {"PIPE.SAV", "Invalid file name.", false, d_, ""},
       {"NULL.SAV", "Invalid file name.", false, d_, ""},
