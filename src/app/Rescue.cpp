@@ -6,19 +6,9 @@
 #include "editor/UnitFields.h"
 #include "gamedata/RescueCopy.h"
 #include "gamedata/SavedGame.h"
+#include "platform/system/TerminalText.h"
 
 namespace app {
-
-namespace {
-
-// A name goes to the terminal: its control characters must not reach it.
-std::string Printable(std::string text) {
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return text;
-}
-
-}  // namespace
 
 std::string RescueOpenGame() {
   if (common::GameDialog == nullptr) return "";
@@ -27,8 +17,8 @@ std::string RescueOpenGame() {
   if (!GameIsModified()) return "";
   std::string where;
   if (gamedata::WriteRescueCopy(path, gamedata::SavedGame, editor::EditorGameValues(), &where) != 0)
-    return "varnok: the unsaved changes to " + Printable(path) + " could not be written.";
-  return "varnok: the unsaved changes to " + Printable(path) + " were written to " + Printable(where);
+    return "varnok: the unsaved changes to " + sys::TerminalText(path) + " could not be written.";
+  return "varnok: the unsaved changes to " + sys::TerminalText(path) + " were written to " + sys::TerminalText(where);
 }
 
 }  // namespace app

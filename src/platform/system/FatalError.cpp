@@ -5,6 +5,7 @@
 
 #include "platform/system/File.h"
 #include "platform/system/TerminalRestore.h"
+#include "platform/system/TerminalText.h"
 
 namespace sys {
 
@@ -24,7 +25,7 @@ const char* IoErrorText(int code) {
 
 void FatalIoError(int code, const std::string& path) {
   RestoreTerminal();
-  std::fprintf(stderr, "Runtime error %d: %s: %s\n", code, IoErrorText(code), path.c_str());
+  std::fprintf(stderr, "Runtime error %d: %s: %s\n", code, IoErrorText(code), TerminalText(path).c_str());
   std::fflush(nullptr);
   // Exit codes are 8 bits; a number that would wrap to 0 must not read as success.
   std::_Exit(code > 0 && code < 256 ? code : 255);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/TerminalRestore.h"
+#include "platform/system/TerminalText.h"
 
 namespace sys {
 namespace {
@@ -37,6 +38,25 @@ TEST(FatalIoErrorDeathTest, RestoresTerminalPrintsOneLineAndExitsWithTheNumber) 
         },
         ::testing::ExitedWithCode(c.code), expected);
   }
+}
+
+TEST(FatalIoErrorDeathTest, APathCannotSendControlsToTheTerminal) {
+  EXPECT_EXIT(FatalIoError(100, "/g/\x1b[2J\xc2\x9b" "31m\x07MAGEQUIP.DAT"), ::testing::ExitedWithCode(100),
+              "^Runtime error 100: disk read error: /g/\\?\\[2J\\?31m\\?MAGEQUIP.DAT\n$");
+}
+
+TEST(TerminalText, ControlsBecomeQuestionMarksAndOtherBytesStay) {
+  struct Case {
+    std::string in, out;
+  } const cases[] = {
+      {"/home/u/GAME1.SAV", "/home/u/GAME1.SAV"},
+      {"a\x1b[31mb", "a?[31mb"},          // ESC
+      {"a\tb\rc\x7f", "a?b?c?"},           // C0 and DEL
+      {"a\xc2\x9b" "31m", "a?31m"},         // CSI in its UTF-8 form
+      {"\xc3\xa9t\xc2\xa0\xc4\x80", "\xc3\xa9t\xc2\xa0\xc4\x80"},  // letters and no-break space
+      {"end\xc2", "end\xc2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TerminalText(c.in), c.out) << c.in;
 }
 
 TEST(TerminalRestore, HookRunsOnceUntilSetAgain) {
