@@ -10,7 +10,7 @@
 #include "browser/BrowserButtons.h"
 #include "browser/BrowserState.h"
 #include "browser/SearchTypes.h"
-#include "browser/SpecsDialog.h"
+#include "browser/TypeSpecsDialog.h"
 #include "browser/UnitTypesList.h"
 #include "common/AppState.h"
 #include "common/Commands.h"

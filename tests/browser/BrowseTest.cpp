@@ -7,7 +7,7 @@
 #include "BrowserFixture.h"
 #include "browser/BrowserButtons.h"
 #include "browser/DisplayList.h"
-#include "browser/SpecsDialog.h"
+#include "browser/TypeSpecsDialog.h"
 #include "editor/UnitListBox.h"
 #include "editor/UnitNameLine.h"
 #include "platform/screen/KeyCodes.h"

@@ -1,4 +1,4 @@
-#include "browser/SpecsDialog.h"
+#include "browser/TypeSpecsDialog.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BrowserFixture.h"
-#include "browser/SpecsDialog.h"
+#include "browser/TypeSpecsDialog.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/Button.h"
 #include "platform/views/StaticText.h"
