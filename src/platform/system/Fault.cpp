@@ -14,6 +14,8 @@ struct FaultState {
   // The call number that fails (0 = none armed) and its error.
   std::array<int, static_cast<std::size_t>(FaultOp::Count)> target{};
   std::array<int, static_cast<std::size_t>(FaultOp::Count)> error{};
+  bool recording = false;
+  std::vector<FaultCall> record;
 };
 
 FaultState& State() {
@@ -34,12 +36,17 @@ void InjectFault(FaultOp op, int nth, int error) {
 
 void ClearFaults() { State() = FaultState{}; }
 
+void RecordFaultCalls() { State().recording = true; }
+
+const std::vector<FaultCall>& RecordedFaultCalls() { return State().record; }
+
 int FaultCalls(FaultOp op) { return State().calls[Index(op)]; }
 
-int CheckFault(FaultOp op) {
+int CheckFault(FaultOp op, std::string_view path) {
   FaultState& s = State();
   const std::size_t i = Index(op);
   ++s.calls[i];
+  if (s.recording) s.record.push_back({op, std::string(path)});
   if (s.target[i] == 0 || s.calls[i] != s.target[i]) return 0;
   s.target[i] = 0;
   if (s.error[i] == kKillProcess) ::raise(SIGKILL);

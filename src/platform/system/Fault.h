@@ -15,7 +15,14 @@
 // - A fault fires once, on the nth call counted from when it was armed, and
 //   then disarms. The failing call counts in FaultCalls like any other.
 // - Flush is the wait for a file (or a directory entry) to reach the disk;
-//   Rename and Remove are those calls on directory entries.
+//   Rename and Remove are those calls on directory entries (Rename also
+//   covers putting a new file under a name without replacing one).
+// - Mode and Owner are the permission bits and the owner set on an open
+//   file's descriptor.
+// - Recording: while on, every call appends (operation, path) to the
+//   record, so a test can state the order of the steps it relies on. The
+//   path is the one the file was opened by; a directory's flush records the
+//   directory.
 // - A fault armed with kKillProcess ends the process at that call with
 //   SIGKILL, as a crash or a power cut would, so a test can see what such
 //   an end leaves on disk.
@@ -23,10 +30,21 @@
 //   written, the position is unchanged. A failing Close still releases the
 //   descriptor, as a real failing close does.
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sys {
 
-enum class FaultOp : std::uint8_t { Open, Read, Write, Seek, Close, Access, Flush, Rename, Remove, Count };
+enum class FaultOp : std::uint8_t {
+  Open, Read, Write, Seek, Close, Access, Flush, Rename, Remove, Mode, Owner, Count
+};
+
+struct FaultCall {
+  FaultOp Op;
+  std::string Path;
+  bool operator==(const FaultCall&) const = default;
+};
 
 // The error that, armed, kills the process instead of failing the call.
 inline constexpr int kKillProcess = -9;
@@ -37,11 +55,15 @@ inline constexpr int kCorruptRead = -2;
 // From now on, the nth (1-based) call of op fails with error. One fault per
 // op is armed at a time; arming again replaces it.
 void InjectFault(FaultOp op, int nth, int error);
-// Disarms every fault and resets the counters.
+// Disarms every fault, resets the counters and stops and empties the record.
 void ClearFaults();
+// From now on every call is recorded.
+void RecordFaultCalls();
+const std::vector<FaultCall>& RecordedFaultCalls();
 // How many calls of op were made since the last ClearFaults.
 int FaultCalls(FaultOp op);
-// Called by the file layer before each operation: 0, or the error to fail with.
-int CheckFault(FaultOp op);
+// Called by the file layer before each operation on path: 0, or the error
+// to fail with.
+int CheckFault(FaultOp op, std::string_view path = {});
 
 }  // namespace sys

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <utility>
 
@@ -16,22 +17,23 @@ namespace sys {
 
 namespace {
 
-int OpenFd(int dirFd, const std::string& path, int flags) {
+int OpenFd(int dirFd, const std::string& path, int flags, mode_t mode = 0666) {
   int fd;
   do {
-    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
 }  // namespace
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
   }
   return *this;
 }
@@ -43,11 +45,12 @@ File::~File() {
 int File::Open(const std::string& path, OpenMode mode) { return OpenAt(AT_FDCWD, path, mode, true, nullptr); }
 
 int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followLinks, struct stat* info) {
-  if (const int fault = CheckFault(FaultOp::Open)) return fault;
+  if (const int fault = CheckFault(FaultOp::Open, path)) return fault;
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
   }
+  path_ = path;
   if (path.empty()) return ioFileNotFound;
   // Create does not truncate until the target is known to be a writable file.
   int flags = O_RDWR | O_CREAT;
@@ -57,7 +60,8 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
   if (!followLinks) flags |= O_NOFOLLOW;
   // Opened without blocking, so that a named pipe with no writer cannot
   // hang the program; pipes and sockets are then refused like directories.
-  const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK);
+  // A new file is private until it is complete; its owner then sets its mode.
+  const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK, mode == OpenMode::CreateNew ? 0600 : 0666);
   if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return ioFileExists;
   if (fd < 0) return errno == ENXIO ? ioAccessDenied : PathErrorNumber(errno, path);
   struct stat st {};
@@ -86,7 +90,7 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
 
 int File::Read(void* buf, std::size_t n, std::size_t* got) {
   *got = 0;
-  const int fault = CheckFault(FaultOp::Read);
+  const int fault = CheckFault(FaultOp::Read, path_);
   if (fault != 0 && fault != kCorruptRead) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   auto* p = static_cast<unsigned char*>(buf);
@@ -110,7 +114,7 @@ int File::ReadExact(void* buf, std::size_t n) {
 }
 
 int File::Write(const void* buf, std::size_t n) {
-  if (const int fault = CheckFault(FaultOp::Write)) return fault;
+  if (const int fault = CheckFault(FaultOp::Write, path_)) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   const auto* p = static_cast<const unsigned char*>(buf);
   std::size_t done = 0;
@@ -127,7 +131,7 @@ int File::Write(const void* buf, std::size_t n) {
 }
 
 int File::Seek(std::uint64_t pos) {
-  if (const int fault = CheckFault(FaultOp::Seek)) return fault;
+  if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   if (pos > static_cast<std::uint64_t>(INT64_MAX)) return ioReadError;
   if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) return ioReadError;
@@ -136,7 +140,7 @@ int File::Seek(std::uint64_t pos) {
 
 int File::Size(std::uint64_t* size) {
   *size = 0;
-  if (const int fault = CheckFault(FaultOp::Seek)) return fault;
+  if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return ioReadError;
@@ -146,24 +150,37 @@ int File::Size(std::uint64_t* size) {
 
 int File::Identity(FileIdentity* id) {
   *id = FileIdentity{};
-  if (const int fault = CheckFault(FaultOp::Seek)) return fault;
+  if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return ioReadError;
   id->Device = static_cast<std::uint64_t>(st.st_dev);
   id->Inode = static_cast<std::uint64_t>(st.st_ino);
   id->Size = static_cast<std::uint64_t>(st.st_size);
+  id->Mode = static_cast<std::uint32_t>(st.st_mode & 07777);
   return ioOK;
 }
 
+int File::SetMode(std::uint32_t mode) {
+  if (const int fault = CheckFault(FaultOp::Mode, path_)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  return ::fchmod(fd_, static_cast<mode_t>(mode)) == 0 ? ioOK : ioAccessDenied;
+}
+
+int File::SetOwner(std::int64_t uid, std::int64_t gid) {
+  if (const int fault = CheckFault(FaultOp::Owner, path_)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  return ::fchown(fd_, static_cast<uid_t>(uid), static_cast<gid_t>(gid)) == 0 ? ioOK : ioAccessDenied;
+}
+
 int File::Flush() {
-  if (const int fault = CheckFault(FaultOp::Flush)) return fault;
+  if (const int fault = CheckFault(FaultOp::Flush, path_)) return fault;
   if (fd_ < 0) return ioFileNotOpen;
   return ::fsync(fd_) == 0 ? ioOK : ioWriteError;
 }
 
 int File::Close() {
-  const int fault = CheckFault(FaultOp::Close);
+  const int fault = CheckFault(FaultOp::Close, path_);
   if (fd_ < 0) return fault ? fault : ioFileNotOpen;
   // The descriptor is gone after close(2) even when it fails; never retry.
   const int r = ::close(std::exchange(fd_, -1));
@@ -172,9 +189,9 @@ int File::Close() {
 }
 
 int FlushDirOf(const std::string& path) {
-  if (const int fault = CheckFault(FaultOp::Flush)) return fault;
   const std::size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (const int fault = CheckFault(FaultOp::Flush, dir)) return fault;
   const int fd = OpenFd(AT_FDCWD, dir, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return ioWriteError;
   // Some file systems cannot flush a directory; their entries are then as
@@ -185,12 +202,23 @@ int FlushDirOf(const std::string& path) {
 }
 
 int RenameFile(const std::string& from, const std::string& to) {
-  if (const int fault = CheckFault(FaultOp::Rename)) return fault;
+  if (const int fault = CheckFault(FaultOp::Rename, to)) return fault;
   return ::rename(from.c_str(), to.c_str()) == 0 ? ioOK : PathErrorNumber(errno, to);
 }
 
+int PlaceFile(const std::string& from, const std::string& to) {
+  if (const int fault = CheckFault(FaultOp::Rename, to)) return fault;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return ioOK;
+  if (errno == EEXIST) return ioFileExists;
+  // File systems that cannot rename so still make a second name atomically.
+  if (errno != EINVAL && errno != ENOSYS) return PathErrorNumber(errno, to);
+  if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? ioFileExists : PathErrorNumber(errno, to);
+  ::unlink(from.c_str());
+  return ioOK;
+}
+
 int RemoveFile(const std::string& path) {
-  if (const int fault = CheckFault(FaultOp::Remove)) return fault;
+  if (const int fault = CheckFault(FaultOp::Remove, path)) return fault;
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return ioOK;
   return PathErrorNumber(errno, path);
 }

@@ -15,7 +15,8 @@ enum class OpenMode : std::uint8_t {
   ReadOnly,   // the file must exist
   ReadWrite,  // the file must exist and be writable; never created
   Create,     // created or truncated, opened for writing
-  CreateNew,  // created, opened for writing; ioFileExists when the name is taken
+  CreateNew,  // created with mode 0600, opened for writing, never through a
+              // link; ioFileExists when the name is taken
 };
 
 // DOS error numbers as the program reports them.
@@ -24,6 +25,7 @@ enum IoError : int {
   ioFileNotFound = 2,
   ioPathNotFound = 3,
   ioAccessDenied = 5,
+  ioNotEnoughMemory = 8,  // more than the program holds in memory
   ioReadError = 100,
   ioWriteError = 101,
   ioFileExists = 80,
@@ -31,12 +33,13 @@ enum IoError : int {
   ioDeviceWriteFault = 160,  // the printer (spooler) failed
 };
 
-// Which file a name stood for, and its size: two looks at a name give the
-// same Device and Inode only for the same file.
+// Which file a name stood for, its size and permission bits: two looks at a
+// name give the same Device and Inode only for the same file.
 struct FileIdentity {
   std::uint64_t Device = 0;
   std::uint64_t Inode = 0;
   std::uint64_t Size = 0;
+  std::uint32_t Mode = 0;  // the permission bits (07777)
   bool SameFile(const FileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
 };
 
@@ -65,6 +68,10 @@ class File {
   // The open file's identity and size (a positioning call for the fault
   // seam, like Size).
   int Identity(FileIdentity* id);
+  // Sets the open file's permission bits (fchmod).
+  int SetMode(std::uint32_t mode);
+  // Sets the open file's owner and group (fchown); -1 leaves one as it is.
+  int SetOwner(std::int64_t uid, std::int64_t gid);
   // Waits until what was written is on the disk.
   int Flush();
   int Close();
@@ -72,6 +79,7 @@ class File {
 
  private:
   int fd_ = -1;
+  std::string path_;  // as opened, for the fault seam's record
 };
 
 // Waits until the entries of path's directory (a file created, renamed or
@@ -79,6 +87,9 @@ class File {
 int FlushDirOf(const std::string& path);
 // Renames over an existing target in one step.
 int RenameFile(const std::string& from, const std::string& to);
+// Gives the file named from the name to as well, never replacing anything
+// there (ioFileExists), and removes the name from.
+int PlaceFile(const std::string& from, const std::string& to);
 // Removes a file; a name that is not there counts as removed.
 int RemoveFile(const std::string& path);
 

@@ -20,7 +20,9 @@ const std::vector<gid_t>& Groups() {
   return groups;
 }
 
-bool InGroup(gid_t gid) {
+}  // namespace
+
+bool InUsersGroups(gid_t gid) {
   static const gid_t egid = ::getegid();
   if (gid == egid) return true;
   for (const gid_t g : Groups())
@@ -28,14 +30,12 @@ bool InGroup(gid_t gid) {
   return false;
 }
 
-}  // namespace
-
 bool WritableByUser(const struct stat& st) {
   // The program never changes its user: asked once, not once per entry.
   static const uid_t uid = ::geteuid();
   if (uid == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
   if (st.st_uid == uid) return (st.st_mode & S_IWUSR) != 0;
-  if (InGroup(st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
+  if (InUsersGroups(st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
   return (st.st_mode & S_IWOTH) != 0;
 }
 

@@ -6,5 +6,7 @@
 namespace sys {
 
 bool WritableByUser(const struct stat& st);
+// Whether the user is a member of group gid (effective or supplementary).
+bool InUsersGroups(gid_t gid);
 
 }  // namespace sys
