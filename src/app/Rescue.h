@@ -1,8 +1,10 @@
 #pragma once
 // What the program does with the open game when it must end at once (the
-// terminal went away, or the process was told to stop): nothing the user
-// changed is lost.
+// terminal went away, the process was told to stop, a fault ended the event
+// loop): nothing the user changed is lost.
 #include <string>
+
+#include "platform/views/Program.h"
 
 namespace app {
 
@@ -12,5 +14,12 @@ namespace app {
 // line for standard error that says where it went (or that it could not
 // be written), "" when there was nothing to keep.
 std::string RescueOpenGame();
+
+// Runs application's loop to its end and returns the exit status: 0; 128 +
+// the signal's number after a signal that ends the program; 1 after an
+// exception that ended the loop. After a signal or an exception the open
+// game is rescued first, while the editor still holds the edits. *report
+// receives the lines for standard error, "" when there are none.
+int RunRescuingEdits(tv::TProgram& application, std::string* report);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "gamedata/FileCheck.h"
 #include "gamedata/SavedGame.h"
 #include "gamedata/WriteGame.h"
+#include "platform/system/File.h"
 #include "platform/views/View.h"
 
 namespace app {
@@ -44,8 +45,10 @@ bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
 }
 
 bool KeepBackupOrAsk(const std::string& path) {
-  return gamedata::KeepBackup(path) == 0 ||
-         MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?"),
+  const int e = gamedata::KeepBackup(path);
+  if (e == 0) return true;
+  const std::string reason = e == sys::ioNotEnoughMemory ? "\rThe file is too large to back up." : "";
+  return MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?" + reason),
                     kGoOnQuestion) == tv::cmYes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,17 @@ std::string AskNewName(std::string_view wildCard) {
   return static_cast<filedialogs::TGameFileDialog&>(*dialog).GetFileName();
 }
 
+constexpr std::uint16_t kErrorBox = std::uint16_t{common::mbError} | common::mbOKButton;
+
+// "Overwrite NAME?", and for a symbolic link a second line with the file the
+// write would really replace.
+std::string OverwriteQuestion(const std::string& newName) {
+  const std::string question = common::FitPath("Overwrite ", newName, "?");
+  const std::optional<std::string> target = sys::LinkTarget(newName);
+  if (!target) return question;
+  return common::FitPath(question + "\r(a link to ", *target, ")");
+}
+
 void ShowName() {
   if (editor::TGameDialog* dialog = editor::Editor()) editor::ShowFileName(common::GameFileName, *dialog);
 }
@@ -48,14 +60,17 @@ bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& 
   // copy is written, so the new file appears whole and edited or not at
   // all, and a file it replaces stays as it was until then.
   std::vector<std::uint8_t> bytes = game.File.Bytes;
-  sys::FileIdentity written;
-  if (!gamedata::ApplyPatch(gamedata::BuildPatch(game, values, bytes.size()), bytes) ||
-      sys::ReplaceFile(newName, bytes, &written) != sys::ioOK) {
-    common::MessageBox("Error writing file.", std::uint16_t{common::mbError} | common::mbOKButton);
+  if (!gamedata::ApplyPatch(gamedata::BuildPatch(game, values, bytes.size()), bytes)) {
+    common::MessageBox("Error writing file.", kErrorBox);
     return false;
   }
+  const sys::NewFileResult result = sys::ReplaceFile(newName, bytes, game.File.Identity.Mode);
+  // Once in place the copy is the game's file, also when its directory
+  // could not be flushed; that is still reported.
+  if (result.Error) common::MessageBox("Error writing file.", kErrorBox);
+  if (!result.Placed) return false;
   gamedata::RecordWrittenValues(game, values);
-  gamedata::RecordGameFile(game.File, written, std::move(bytes));
+  gamedata::RecordGameFile(game.File, result.Written, std::move(bytes));
   common::GameModified = false;
   return true;
 }
@@ -66,7 +81,7 @@ void SaveGameAs(std::string_view wildCard) {
   if (newName.empty()) return;
   std::uint8_t attr = 0;
   const bool exists = sys::GetFileAttr(newName, &attr) == sys::ioOK;
-  if (exists && common::MessageBox(common::FitPath("Overwrite ", newName, "?"),
+  if (exists && common::MessageBox(OverwriteQuestion(newName),
                                    std::uint16_t{common::mbConfirmation} | common::mbCancelButton |
                                        common::mbOKButton) != tv::cmOK)
     return;
@@ -77,6 +92,11 @@ void SaveGameAs(std::string_view wildCard) {
   if (exists && (newName == common::GameFileName || sys::SameFile(newName, common::GameFileName))) {
     SaveOpenGame(values);
     ShowName();
+    return;
+  }
+  // A read-only file is never replaced, as DOS would refuse to write it.
+  if (exists && (attr & sys::faReadOnly) != 0) {
+    common::MessageBox("Error writing file.\rThe file is read-only.", kErrorBox);
     return;
   }
   // An existing other file is kept as its backup before it is replaced.

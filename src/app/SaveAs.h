@@ -17,7 +17,9 @@ void SaveGameAs(std::string_view wildCard);
 // the file as it was last read or written with the edits in it, replacing
 // an existing file only once the whole of it is on the disk; the copy is
 // then the file the game's record describes and GameModified is false.
-// False after "Error writing file."; then nothing changed on the disk.
+// False after "Error writing file."; then nothing changed on the disk. A
+// copy in place whose directory could not be flushed is reported the same
+// way but counts as written (true).
 bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& values);
 
 }  // namespace app

@@ -4,46 +4,27 @@
 
 #include "gamedata/GameFile.h"
 #include "platform/system/File.h"
+#include "platform/system/NewFile.h"
 
 namespace gamedata {
-
-namespace {
-
-std::string TemporaryPath(const std::string& gamePath) {
-  const std::size_t slash = gamePath.find_last_of('/');
-  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  return gamePath.substr(0, start) + "." + gamePath.substr(start) + ".bak-new";
-}
-
-int WriteNew(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  if (int e = sys::RemoveFile(path)) return e;
-  sys::File file;
-  if (int e = file.Open(path, sys::OpenMode::CreateNew)) return e;
-  int e = bytes.empty() ? sys::ioOK : file.Write(bytes.data(), bytes.size());
-  if (!e) e = file.Flush();
-  const int closeError = file.Close();
-  return e ? e : closeError;
-}
-
-}  // namespace
 
 std::string BackupPath(const std::string& gamePath) { return gamePath + ".bak"; }
 
 int KeepBackup(const std::string& gamePath) {
-  GameFile game;
-  std::vector<std::uint8_t> bytes;
-  if (int e = game.Open(gamePath)) return e;
-  int e = game.TakeSize();
-  if (!e) e = game.ReadAll(&bytes);
+  sys::File game;
+  if (int e = game.Open(gamePath, sys::OpenMode::ReadOnly)) return e;
+  sys::FileIdentity id;
+  if (int e = game.Identity(&id)) return e;
+  // Checked before anything is read: the size alone says it cannot be held.
+  if (id.Size > kMaxHeldFileSize) return sys::ioNotEnoughMemory;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(id.Size));
+  int e = game.ReadExact(bytes.data(), bytes.size());
   const int closeError = game.Close();
   if (e || closeError) return e ? e : closeError;
 
-  const std::string temporary = TemporaryPath(gamePath);
-  e = WriteNew(temporary, bytes);
-  if (!e) e = sys::RenameFile(temporary, BackupPath(gamePath));
-  if (!e) e = sys::FlushDirOf(gamePath);
-  if (e) sys::RemoveFile(temporary);
-  return e;
+  sys::NewFileOptions options;
+  options.Mode = id.Mode;
+  return sys::WriteNewFile(BackupPath(gamePath), bytes, options).Error;
 }
 
 }  // namespace gamedata

@@ -12,6 +12,9 @@
 
 namespace gamedata {
 
+// A saved game is about 100 KB; far larger files are never held in memory.
+inline constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
+
 class GameFile {
  public:
   int Open(const std::string& path);  // reading and writing, never created

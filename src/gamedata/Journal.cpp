@@ -5,6 +5,8 @@
 
 #include "gamedata/FileRecord.h"
 #include "platform/system/DirSearch.h"
+#include "platform/system/HiddenName.h"
+#include "platform/system/NewFile.h"
 
 namespace gamedata {
 
@@ -90,11 +92,7 @@ int ReadWhole(const std::string& path, std::uint64_t maxSize, std::vector<std::u
 
 }  // namespace
 
-std::string JournalPath(const std::string& gamePath) {
-  const std::size_t slash = gamePath.find_last_of('/');
-  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  return gamePath.substr(0, start) + "." + gamePath.substr(start) + ".journal";
-}
+std::string JournalPath(const std::string& gamePath) { return sys::HiddenNameBeside(gamePath, ".journal"); }
 
 int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
                  const std::vector<std::uint8_t>& current) {
@@ -111,18 +109,14 @@ int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
   }
   Put64(out, ContentsDigest(out));
 
-  // Never through a link or over something else that bears the name.
+  // Private (0600), and renamed over whatever bears the name, a link
+  // included, never written through it.
   const std::string path = JournalPath(gamePath);
-  if (int e = sys::RemoveFile(path)) return e;
-  sys::File file;
-  if (int e = file.Open(path, sys::OpenMode::CreateNew)) return e;
-  int e = file.Write(out.data(), out.size());
-  if (!e) e = file.Flush();
-  const int closeError = file.Close();
-  if (!e) e = closeError;
-  if (!e) e = sys::FlushDirOf(path);
-  if (e) sys::RemoveFile(path);
-  return e;
+  const sys::NewFileResult result = sys::WriteNewFile(path, out, sys::NewFileOptions{});
+  // A journal whose entry may not be on the disk protects nothing, and one
+  // left behind by a save made without it would offer to undo that save.
+  if (result.Error && result.Placed) sys::RemoveFile(path);
+  return result.Error;
 }
 
 JournalState FindJournal(const std::string& gamePath, TJournal* journal) {

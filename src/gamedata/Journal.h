@@ -22,7 +22,8 @@ struct TJournal {
 std::string JournalPath(const std::string& gamePath);
 
 // Writes the journal of the ranges of patch, taking their old bytes from
-// current (the game's whole contents now), and flushes it and its directory.
+// current (the game's whole contents now), as a new file of mode 0600
+// (WriteNewFile), flushed with its directory.
 int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
                  const std::vector<std::uint8_t>& current);
 

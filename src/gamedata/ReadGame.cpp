@@ -11,10 +11,6 @@ namespace gamedata {
 
 namespace {
 
-// A saved game is about 100 KB; far larger files are not held in memory
-// (a play-by-mail game that large is still recognised as one).
-constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
-
 std::uint16_t U16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -125,6 +121,7 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   bool playByMail = false;
   std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();
+  // A play-by-mail game too large to hold is still recognised as one.
   if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
   if (!e) e = ReadBlocks(file, *fresh, playByMail);
   if (e) {

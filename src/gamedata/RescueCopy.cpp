@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/system/File.h"
+#include "platform/system/NewFile.h"
 
 namespace gamedata {
 
@@ -17,25 +18,22 @@ int WriteRescueCopy(const std::string& gamePath, const TSavedGame& game, const G
   where->clear();
   std::vector<std::uint8_t> bytes = game.File.Bytes;
   if (bytes.empty() || !ApplyPatch(BuildPatch(game, values, bytes.size()), bytes)) return sys::ioWriteError;
-  sys::File file;
-  int e = sys::ioFileExists;
+  sys::NewFileOptions options;
+  // The game's own bits as read: the copy holds the same game. Never over
+  // an existing file.
+  options.Mode = game.File.Identity.Mode;
+  options.Replace = false;
+  sys::NewFileResult result;
+  result.Error = sys::ioFileExists;
   std::string name;
-  for (int n = 0; n < kMaxRescueNames && e == sys::ioFileExists; ++n) {
+  for (int n = 0; n < kMaxRescueNames && result.Error == sys::ioFileExists; ++n) {
     name = gamePath + ".save" + (n == 0 ? "" : "." + std::to_string(n));
-    e = file.Open(name, sys::OpenMode::CreateNew);
+    result = sys::WriteNewFile(name, bytes, options);
   }
-  if (e) return e;
-  e = file.Write(bytes.data(), bytes.size());
-  if (!e) e = file.Flush();
-  const int closeError = file.Close();
-  if (!e) e = closeError;
-  if (!e) e = sys::FlushDirOf(name);
-  if (e) {
-    sys::RemoveFile(name);
-    return e;
-  }
-  *where = name;
-  return sys::ioOK;
+  // A copy in place is kept even when its directory could not be flushed:
+  // it holds the edits.
+  if (result.Placed) *where = name;
+  return result.Error;
 }
 
 }  // namespace gamedata

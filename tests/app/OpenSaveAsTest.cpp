@@ -28,6 +28,7 @@
 #include "platform/system/ReplaceFile.h"
 #include "platform/system/Paths.h"
 #include "platform/views/StaticText.h"
+#include "support/FaultSteps.h"
 #include "support/ScreenText.h"
 #include "support/UiHarness.h"
 
@@ -224,41 +225,63 @@ TEST_F(OpenSaveAs, SaveAsToAnotherPathOfTheOpenGameCopiesNothing) {
 }
 
 TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
-  // The calls of one copy, counted on a copy that works.
-  sys::ClearFaults();
-  ASSERT_EQ(sys::ReplaceFile(inst_.root + "/COUNT.SAV", built_.bytes, nullptr), sys::ioOK);
-  std::vector<std::pair<sys::FaultOp, int>> steps;
-  for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Write, sys::FaultOp::Flush, sys::FaultOp::Seek,
-                                sys::FaultOp::Close, sys::FaultOp::Rename})
-    // The last flush is the directory's, after the rename: the copy is
-    // whole then, so it cannot fail the copy.
-    for (int n = 1; n <= sys::FaultCalls(op) - (op == sys::FaultOp::Flush ? 1 : 0); ++n) steps.emplace_back(op, n);
-  ASSERT_GE(steps.size(), 6u);
-  // Over an existing file its backup comes first: the calls counted on the
-  // same kind of backup are skipped.
-  sys::ClearFaults();
-  fixtures::WriteFileBytes(inst_.root + "/OTHER.SAV", game2Bytes_);
-  ASSERT_EQ(gamedata::KeepBackup(inst_.root + "/OTHER.SAV"), sys::ioOK);
-  std::map<sys::FaultOp, int> backupCalls;
-  for (const auto& [op, n] : steps) backupCalls[op] = sys::FaultCalls(op);
   ChangeGold();
   for (const bool existing : {false, true}) {
-    for (const auto& [op, n] : steps) {
-      SCOPED_TRACE(testing::Message() << (existing ? "over GAME2.SAV" : "to NEW.SAV") << ", op " << static_cast<int>(op)
-                                      << " call " << n);
+    const std::string target = existing ? game2_ : inst_.save + "/NEW.SAV";
+    // The steps of one Save as that works, from the Enter that confirms
+    // the name on; then GAME1.SAV is opened again.
+    std::vector<test::FaultStep> steps;
+    SaveAs(existing ? "GAME2" : "NEW").Then([] {
+      sys::ClearFaults();
+      sys::RecordFaultCalls();
+    });
+    ui_.Key(kbEnter);
+    if (existing) ui_.Key(kbEnter);  // OK to "Overwrite ...?"
+    ui_.Then([&] { steps = test::RecordedSteps(); });
+    ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);
+    ui_.Run();
+    ASSERT_EQ(common::GameFileName, game1_);
+    fixtures::WriteFileBytes(game2_, game2Bytes_);
+    std::filesystem::remove(inst_.save + "/NEW.SAV");
+    ChangeGold();
+    // The copy follows the backup of an existing file (whose failures ask
+    // whether to go on); it is written to a temporary file, renamed onto
+    // the name, and the directory flushed last.
+    const std::size_t backedUp = existing ? test::IndexOf(steps, sys::FaultOp::Rename, ".bak") : 0;
+    const std::size_t copyStart = test::IndexOf(steps, sys::FaultOp::Open, ".tmp", backedUp);
+    const std::size_t placed = test::IndexOf(steps, sys::FaultOp::Rename, target, copyStart);
+    ASSERT_LT(placed, steps.size());
+    ASSERT_EQ(placed + 2, steps.size());
+    EXPECT_EQ(steps.back().op, sys::FaultOp::Flush);
+    for (std::size_t i = copyStart; i < steps.size(); ++i) {
+      const test::FaultStep& step = steps[i];
+      SCOPED_TRACE(testing::Message() << target << ": " << test::OpName(step.op) << " #" << step.nth);
       std::filesystem::remove(game2_ + ".bak");
       SaveAs(existing ? "GAME2" : "NEW");
-      const int skip = existing ? backupCalls[op] : 0;
-      ui_.Then([op = op, n = n, skip] {
+      ui_.Then([step] {
         sys::ClearFaults();
-        sys::InjectFault(op, skip + n, sys::ioWriteError);
+        sys::InjectFault(step.op, step.nth, sys::ioWriteError);
       });
       ui_.Key(kbEnter);
       if (existing) ui_.Key(kbEnter);  // OK to "Overwrite ...?"
       ExpectBox("Error writing file.").Key(kbEnter);
       ui_.Run();
-      EXPECT_EQ(common::GameFileName, game1_);
+      sys::ClearFaults();
       EXPECT_TRUE(Unchanged(game1_, built_.bytes));
+      if (i > placed) {
+        // Only the directory's flush failed: the copy is in place, and is
+        // the open game.
+        EXPECT_EQ(common::GameFileName, target);
+        EXPECT_FALSE(app::GameIsModified());
+        ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);
+        ui_.Run();
+        ASSERT_EQ(common::GameFileName, game1_);
+        fixtures::WriteFileBytes(game2_, game2Bytes_);
+        std::filesystem::remove(inst_.save + "/NEW.SAV");
+        ChangeGold();
+        continue;
+      }
+      EXPECT_EQ(common::GameFileName, game1_);
       EXPECT_TRUE(Unchanged(game2_, game2Bytes_));
       std::set<std::string> names{"GAME1.SAV", "GAME2.SAV"};
       if (existing) names.insert("GAME2.SAV.bak");
@@ -274,8 +297,9 @@ TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
 // the open one, or left byte for byte as it was with the game still open
 // under its own name and changed.
 TEST_F(OpenSaveAs, SaveAsOverAnotherFileWritesTheEditedGameOrNothing) {
-  const sys::FaultOp ops[] = {sys::FaultOp::Open,  sys::FaultOp::Read,  sys::FaultOp::Write, sys::FaultOp::Seek,
-                              sys::FaultOp::Close, sys::FaultOp::Flush, sys::FaultOp::Rename};
+  const sys::FaultOp ops[] = {sys::FaultOp::Open,  sys::FaultOp::Read,   sys::FaultOp::Write,
+                              sys::FaultOp::Seek,  sys::FaultOp::Close,  sys::FaultOp::Flush,
+                              sys::FaultOp::Mode,  sys::FaultOp::Owner,  sys::FaultOp::Rename};
   for (const sys::FaultOp op : ops) {
     for (int n = 1; n <= 8; ++n) {
       SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " call " << n);

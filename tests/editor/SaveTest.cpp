@@ -17,6 +17,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/File.h"
 #include "platform/views/RadioButtons.h"
+#include "support/FaultSteps.h"
 
 namespace editortest {
 namespace {
@@ -127,54 +128,54 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
   Open();
   TypeMorale("33");
   editor::CommitEditorFields();
-  // Count the steps of one save, then put the file and the image back and
-  // fail each step in turn.
+  // Record the steps of one save (the first of the opening: backup, journal,
+  // game), then put the file and the image back and fail each in turn.
   const gamedata::TSavedGame saved = gamedata::SavedGame;
-  sys::ClearFaults();
-  ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
+  std::vector<test::FaultStep> steps;
+  ui().Then([&] {
+    sys::ClearFaults();
+    sys::RecordFaultCalls();
+    app::SaveGame();
+  }).Key(kbEnter);
+  ui().Then([&] { steps = test::RecordedSteps(); });
   ui().Run();
   ASSERT_FALSE(common::GameModified);
-  std::map<sys::FaultOp, int> calls;
-  for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Seek,
-                          sys::FaultOp::Close, sys::FaultOp::Flush, sys::FaultOp::Rename, sys::FaultOp::Remove})
-    calls[op] = sys::FaultCalls(op);
-  ASSERT_GT(calls[sys::FaultOp::Write], 5);
+  // From the removal of the finished journal on, the game is written.
+  const std::size_t written = test::IndexOf(steps, sys::FaultOp::Remove, gamedata::JournalPath(path_));
+  ASSERT_LT(test::IndexOf(steps, sys::FaultOp::Flush, path_), written);
+  ASSERT_LT(written, steps.size());
 
   std::map<std::string, int> seen;
-  for (const auto& [op, count] : calls) {
-    for (int nth = 1; nth <= count; ++nth) {
-      SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " call " << nth);
-      fixtures::WriteFileBytes(path_, built_.bytes);
-      std::filesystem::remove(gamedata::JournalPath(path_));
-      gamedata::SavedGame = saved;
-      common::GameModified = true;
-      // The last removal and flush are those of the finished journal: the
-      // game is written by then.
-      const bool written = (op == sys::FaultOp::Remove || op == sys::FaultOp::Flush) && nth == count;
-      sys::ClearFaults();
-      sys::InjectFault(op, nth, sys::ioWriteError);
-      std::string shown;
-      ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
-      if (!written) ui().Then([&] { shown = test::MessageText(ui()); }).Key(kbEsc);
-      ui().Run();
-      sys::ClearFaults();
-      EXPECT_EQ(common::GameModified, !written);
-      if (written) continue;
-      // A failed backup or journal asks whether to go on without it; Cancel
-      // (Esc) writes nothing. Any other failure is a failed write.
-      const bool question = shown.find("Save without it?") != std::string::npos;
-      if (!question) {
-        EXPECT_EQ(shown, "Error writing file.");
-      }
-      ++seen[question ? shown.substr(0, shown.find(' ', 17)) : shown];
-      const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
-      if (question) {
-        EXPECT_EQ(after, built_.bytes);
-      }
-      EXPECT_TRUE(app::GameIsModified());
-      EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy,
-                            gamedata::kUnitTableSize), 0);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const test::FaultStep& step = steps[i];
+    SCOPED_TRACE(testing::Message() << test::OpName(step.op) << " #" << step.nth << " " << step.path);
+    fixtures::WriteFileBytes(path_, built_.bytes);
+    std::filesystem::remove(gamedata::JournalPath(path_));
+    gamedata::SavedGame = saved;
+    common::GameModified = true;
+    sys::ClearFaults();
+    sys::InjectFault(step.op, step.nth, sys::ioWriteError);
+    std::string shown;
+    ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
+    if (i < written) ui().Then([&] { shown = test::MessageText(ui()); }).Key(kbEsc);
+    ui().Run();
+    sys::ClearFaults();
+    EXPECT_EQ(common::GameModified, i < written);
+    if (i >= written) continue;
+    // A failed backup or journal asks whether to go on without it; Cancel
+    // (Esc) writes nothing. Any other failure is a failed write.
+    const bool question = shown.find("Save without it?") != std::string::npos;
+    if (!question) {
+      EXPECT_EQ(shown, "Error writing file.");
     }
+    ++seen[question ? shown.substr(0, shown.find(' ', 17)) : shown];
+    const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
+    if (question) {
+      EXPECT_EQ(after, built_.bytes);
+    }
+    EXPECT_TRUE(app::GameIsModified());
+    EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy,
+                          gamedata::kUnitTableSize), 0);
   }
   EXPECT_GT(seen["Error writing file."], 0);
   EXPECT_GT(seen["Cannot write the backup"], 0);
@@ -184,10 +185,11 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
   gamedata::SavedGame = saved;
   common::GameModified = true;
 
-  // Leaving asks again; Yes with the write failing again keeps the program
-  // running. The backup and the journal take the first two writes.
+  // Leaving asks again; Yes with the first write to the game failing keeps
+  // the program running.
+  const test::FaultStep firstWrite = steps[test::IndexOf(steps, sys::FaultOp::Write, path_)];
   sys::ClearFaults();
-  sys::InjectFault(sys::FaultOp::Write, 3, sys::ioWriteError);
+  sys::InjectFault(firstWrite.op, firstWrite.nth, sys::ioWriteError);
   bool leave = true;
   ui().Then([&] { leave = app::AskSaveChanges(); }).Key('y');
   ui().Then([&] { EXPECT_EQ(BoxText(ui()), std::vector<std::string>{"Error writing file."}); }).Key(kbEnter);

@@ -14,6 +14,7 @@
 #include "gamedata/Backup.h"
 #include "gamedata/FileCheck.h"
 #include "gamedata/FileRecord.h"
+#include "gamedata/GameFile.h"
 #include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/RescueCopy.h"
@@ -163,7 +164,14 @@ TEST_F(SaveSafetyTest, ASaveKilledAtAnyStepCanBePutBack) {
     gamedata::TSavedGame g = loaded;
     ASSERT_EQ(gamedata::WriteGame(path_, g, Edits(g)), WriteResult::Ok);
   });
-  int offered = 0;
+  // The journal is on the disk before the first write to the game and is
+  // removed only after the game's flush.
+  const std::size_t firstWrite = test::IndexOf(steps, sys::FaultOp::Write, path_);
+  const std::size_t removed = test::IndexOf(steps, sys::FaultOp::Remove, gamedata::JournalPath(path_));
+  ASSERT_LT(test::IndexOf(steps, sys::FaultOp::Rename, gamedata::JournalPath(path_)), firstWrite);
+  ASSERT_LT(test::IndexOf(steps, sys::FaultOp::Flush, path_), removed);
+  ASSERT_LT(removed, steps.size());
+  std::size_t offered = 0;
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
     fixtures::WriteFileBytes(path_, built_.bytes);
@@ -193,8 +201,9 @@ TEST_F(SaveSafetyTest, ASaveKilledAtAnyStepCanBePutBack) {
       EXPECT_EQ(after, patched);  // killed after the journal was gone
     }
   }
-  // From the end of the first field's write to the removal of the journal.
-  EXPECT_GE(offered, 30);
+  // Killed anywhere after the first write to the game began, up to the
+  // removal of the journal, the journal puts the game back.
+  EXPECT_EQ(offered, removed - firstWrite);
 }
 
 TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
@@ -246,19 +255,82 @@ TEST_F(SaveSafetyTest, TheBackupIsReplacedWholeOrNotAtAll) {
   const std::string bak = gamedata::BackupPath(path_);
   EXPECT_EQ(bak, path_ + ".bak");
   const fixtures::Bytes older = {1, 2, 3};
-  for (const FaultStep& failing : {FaultStep{sys::FaultOp::Write, 1}, FaultStep{sys::FaultOp::Flush, 1},
-                                   FaultStep{sys::FaultOp::Rename, 1}, FaultStep{sys::FaultOp::Read, 1}}) {
-    SCOPED_TRACE(OpName(failing.op));
+  fixtures::WriteFileBytes(bak, older);
+  const auto steps = StepsOf([&] { ASSERT_EQ(gamedata::KeepBackup(path_), 0); });
+  const std::size_t placed = test::IndexOf(steps, sys::FaultOp::Rename, bak);
+  // The directory is flushed after the rename: a backup in place whose
+  // entry may not be on the disk is still reported.
+  ASSERT_EQ(test::IndexOf(steps, sys::FaultOp::Flush, dir_.Path(), placed), steps.size() - 1);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << OpName(steps[i].op) << " #" << steps[i].nth);
     fixtures::WriteFileBytes(bak, older);
     sys::ClearFaults();
-    sys::InjectFault(failing.op, failing.nth, sys::ioWriteError);
+    sys::InjectFault(steps[i].op, steps[i].nth, sys::ioWriteError);
     EXPECT_NE(gamedata::KeepBackup(path_), 0);
     sys::ClearFaults();
-    EXPECT_EQ(fixtures::ReadFileBytes(bak), older);
+    EXPECT_EQ(fixtures::ReadFileBytes(bak), i <= placed ? older : built_.bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);  // no temporary left
   }
   ASSERT_EQ(gamedata::KeepBackup(path_), 0);
   EXPECT_EQ(fixtures::ReadFileBytes(bak), built_.bytes);
+}
+
+TEST_F(SaveSafetyTest, TheBackupNeedsNoWriteAccessAndRefusesAFileTooLargeToHold) {
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  ASSERT_EQ(gamedata::KeepBackup(path_), 0);
+  EXPECT_EQ(fixtures::ReadFileBytes(gamedata::BackupPath(path_)), built_.bytes);
+  // Sparse: the size alone refuses it, nothing of it is read.
+  const std::string big = dir_ / "BIG.SAV";
+  fixtures::WriteFileBytes(big, built_.bytes);
+  std::filesystem::resize_file(big, gamedata::kMaxHeldFileSize + 1);
+  sys::ClearFaults();
+  EXPECT_EQ(gamedata::KeepBackup(big), sys::ioNotEnoughMemory);
+  EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Read), 0);
+  EXPECT_FALSE(std::filesystem::exists(gamedata::BackupPath(big)));
+}
+
+// Every new file holding the game's bytes takes the game's permission bits;
+// the journal and every temporary file are private.
+TEST_F(SaveSafetyTest, NewFilesTakeTheGamesBitsAndTheJournalIsPrivate) {
+  for (const unsigned mode : {0600u, 0640u, 0664u}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod(path_.c_str(), mode), 0);
+    ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+    std::filesystem::remove(gamedata::BackupPath(path_));
+    std::filesystem::remove(path_ + ".save");
+    ASSERT_EQ(gamedata::KeepBackup(path_), 0);
+    std::string where;
+    ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &where), 0);
+    for (const std::string& copy : {gamedata::BackupPath(path_), where}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, mode) << copy;
+    }
+  }
+  // A save stopped at the journal's rename leaves its temporary file, and
+  // one stopped at the game's first write the journal: both 0600.
+  ASSERT_EQ(::chmod(path_.c_str(), 0666), 0);
+  for (const sys::FaultOp op : {sys::FaultOp::Rename, sys::FaultOp::Write}) {
+    SCOPED_TRACE(OpName(op));
+    EXPECT_EXIT(
+        {
+          sys::InjectFault(op, 1, sys::kKillProcess);
+          gamedata::WriteGame(path_, SavedGame, Edits(SavedGame));
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    int found = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.Path())) {
+      const std::string name = e.path().filename().string();
+      if (!name.starts_with(".")) continue;
+      ++found;
+      struct stat st {};
+      ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u) << name;
+      std::filesystem::remove(e.path());
+    }
+    EXPECT_EQ(found, 1);
+  }
 }
 
 TEST_F(SaveSafetyTest, TheRescueCopyNeverReplacesAFile) {

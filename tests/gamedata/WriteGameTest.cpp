@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <map>
 
 #include "GameSpecs.h"
 #include "ScratchDir.h"
@@ -165,15 +164,27 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     ASSERT_EQ(gamedata::WriteGame(path, scratch, EditAll(scratch)), WriteResult::Ok);
     patched = fixtures::ReadFileBytes(path);
   });
-  // Open, identity, the read of the whole file; the journal (remove, create,
-  // write, flush, close, flush its directory); a positioning and a write for
-  // each of the nine fields (title, turn, two difficulty bytes, units, two
-  // gold, characters, funding), the flush, a positioning and a read back of
-  // each; close, the journal removed and its directory flushed.
-  ASSERT_EQ(steps.size(), 4u + 6u + 18u + 1u + 18u + 1u + 2u);
-  std::map<WriteResult, int> seen;
-  for (const FaultStep& step : steps) {
-    SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
+  // The order the outcomes rely on: the game opened first; the journal
+  // written whole (a temporary file renamed onto its name, its directory
+  // flushed) before the first write to the game; the game flushed before
+  // the journal is removed.
+  const std::string journalPath = gamedata::JournalPath(path);
+  const std::size_t journalStart = test::IndexOf(steps, sys::FaultOp::Open, ".tmp");
+  const std::size_t journalPlaced = test::IndexOf(steps, sys::FaultOp::Rename, journalPath);
+  const std::size_t journalDone = test::IndexOf(steps, sys::FaultOp::Flush, dir_.Path(), journalPlaced);
+  const std::size_t firstWrite = test::IndexOf(steps, sys::FaultOp::Write, path);
+  const std::size_t gameFlushed = test::IndexOf(steps, sys::FaultOp::Flush, path);
+  const std::size_t removed = test::IndexOf(steps, sys::FaultOp::Remove, journalPath);
+  ASSERT_EQ(steps[0].op, sys::FaultOp::Open);
+  ASSERT_EQ(steps[0].path, path);
+  ASSERT_LT(journalStart, journalPlaced);
+  ASSERT_LT(journalDone, firstWrite);
+  ASSERT_LT(firstWrite, gameFlushed);
+  ASSERT_LT(gameFlushed, removed);
+  ASSERT_LT(removed, steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const FaultStep& step = steps[i];
+    SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth << " " << step.path);
     fixtures::WriteFileBytes(path, built.bytes);
     std::filesystem::remove(gamedata::JournalPath(path));
     SavedGame = loaded;
@@ -183,11 +194,16 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     sys::InjectFault(step.op, step.nth, sys::ioWriteError);
     const WriteResult r = gamedata::WriteGame(path, SavedGame, values);
     sys::ClearFaults();
-    ++seen[r];
     const fixtures::Bytes after = fixtures::ReadFileBytes(path);
+    if (i == 0) {
+      EXPECT_EQ(r, WriteResult::OpenFailed);
+    }
+    if (i >= journalStart && i <= journalDone) {
+      EXPECT_EQ(r, WriteResult::JournalFailed);
+    }
+    // Only the removal of the finished journal may fail: the game is written.
+    EXPECT_EQ(r == WriteResult::Ok, i >= removed);
     if (r == WriteResult::Ok) {
-      // Only the removal of the finished journal may fail: the game is written.
-      EXPECT_TRUE(step.op == sys::FaultOp::Remove || step.op == sys::FaultOp::Flush);
       EXPECT_EQ(after, patched);
       continue;
     }
@@ -216,9 +232,6 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTable.data(), edited.UnitTable.data(),
                              gamedata::kUnitTableSize));
   }
-  EXPECT_EQ(seen[WriteResult::OpenFailed], 1);
-  EXPECT_EQ(seen[WriteResult::JournalFailed], 6);
-  EXPECT_EQ(seen[WriteResult::Ok], 2);
 }
 
 TEST_F(WriteGameTest, AFileThatCannotBeOpenedForUpdateIsRefused) {

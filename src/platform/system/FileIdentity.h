@@ -1,6 +1,7 @@
 #pragma once
 // Whether two names lead to the same file on disk, by device and inode, so
 // that another spelling, a symbolic link or a hard link is recognised.
+#include <optional>
 #include <string>
 
 namespace sys {
@@ -8,5 +9,9 @@ namespace sys {
 // True when both names exist and are the same file. A name that does not
 // exist (or cannot be examined) is the same as nothing.
 bool SameFile(const std::string& a, const std::string& b);
+
+// When path's own name is a symbolic link, the absolute path of the file
+// it finally leads to (every link on the way resolved); otherwise nothing.
+std::optional<std::string> LinkTarget(const std::string& path);
 
 }  // namespace sys

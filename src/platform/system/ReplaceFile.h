@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/File.h"
+#include "platform/system/NewFile.h"
 
 namespace sys {
 
-// Writes bytes to a temporary file in target's directory, flushes it, and
-// renames it onto target only when all of it is on the disk; then flushes
-// the directory (as far as it can: the rename is not undone). An existing target keeps its permission bits; when it is a
-// symbolic link, the file it points to is replaced and the link stays. On
-// any failure the temporary file is removed and an existing target is left
-// as it was. An existing target that is not a regular file is refused with
-// ioAccessDenied. *written, when given, receives the new file's identity.
-// DOS error numbers.
-int ReplaceFile(const std::string& target, const std::vector<std::uint8_t>& bytes, FileIdentity* written);
+// Writes bytes as a new file onto target (WriteNewFile). An existing target
+// keeps its permission bits (never setuid or setgid), its owner when run as
+// root, and its group when the user is a member of it; a new one gets
+// newFileMode. When target is a symbolic link, the file it points to is
+// replaced and the link stays. An existing target that is not a regular
+// file is refused with ioAccessDenied. On a failure before the new file is
+// in place an existing target is left as it was; a failure to flush the
+// directory afterwards is reported with the file placed.
+NewFileResult ReplaceFile(const std::string& target, const std::vector<std::uint8_t>& bytes,
+                          std::uint32_t newFileMode);
 
 }  // namespace sys

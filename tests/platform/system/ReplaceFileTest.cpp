@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/Fault.h"
 #include "platform/system/FileIdentity.h"
 #include "support/TempDir.h"
 
@@ -23,14 +24,14 @@ TEST(ReplaceFile, ThroughALinkTheFileItNamesIsReplacedAndTheLinkStays) {
   ::chmod(real.c_str(), 0640);
   const std::string link = dir / "LINK";
   std::filesystem::create_symlink(real, link);
-  FileIdentity written;
-  ASSERT_EQ(ReplaceFile(link, kBytes, &written), ioOK);
+  const NewFileResult r = ReplaceFile(link, kBytes, 0600);
+  ASSERT_EQ(r.Error, ioOK);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(test::TempDir::Read(real), "new");
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(written.Inode, st.st_ino);
+  EXPECT_EQ(r.Written.Inode, st.st_ino);
   // Nothing is left behind in either directory.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "OTHER"), {}), 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
@@ -51,9 +52,40 @@ TEST(ReplaceFile, RefusesWhatCannotHoldTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
-    EXPECT_EQ(ReplaceFile(c.target, kBytes, nullptr), c.error);
+    EXPECT_EQ(ReplaceFile(c.target, kBytes, 0600).Error, c.error);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+TEST(ReplaceFile, AReplacedFileKeepsItsBitsAndOwnerANewOneTakesTheGivenBits) {
+  test::TempDir dir;
+  const std::string old = dir.Write("OLD.SAV", "old");
+  ASSERT_EQ(::chmod(old.c_str(), 06750), 0);
+  ASSERT_EQ(::chown(old.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(ReplaceFile(old, kBytes, 0600).Error, ioOK);
+  struct stat st {};
+  ASSERT_EQ(::stat(old.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0750u);  // never setuid or setgid
+  EXPECT_EQ(st.st_uid, 4321u);           // as root, the owner is kept
+  EXPECT_EQ(st.st_gid, 8765u);
+  const std::string fresh = dir / "NEW.SAV";
+  ASSERT_EQ(ReplaceFile(fresh, kBytes, 0640).Error, ioOK);
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+TEST(ReplaceFile, AnOwnerThatCannotBeKeptReplacesNothing) {
+  test::TempDir dir;
+  const std::string old = dir.Write("OLD.SAV", "old");
+  ClearFaults();
+  InjectFault(FaultOp::Owner, 1, ioAccessDenied);
+  const NewFileResult r = ReplaceFile(old, kBytes, 0600);
+  ClearFaults();
+  EXPECT_EQ(r.Error, ioAccessDenied);
+  EXPECT_FALSE(r.Placed);
+  EXPECT_EQ(test::TempDir::Read(old), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 }  // namespace
