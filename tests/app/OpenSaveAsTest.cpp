@@ -21,6 +21,7 @@
 #include "editor/GameDialog.h"
 #include "fixtures/Builder.h"
 #include "gamedata/Backup.h"
+#include "gamedata/GameFile.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
@@ -178,8 +179,9 @@ TEST_F(OpenSaveAs, SaveAsCopiesTheGameAsReadWhenTheFileChangedSince) {
   EXPECT_FALSE(app::GameIsModified());
 }
 
-TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissions) {
+TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissionsAndOwner) {
   ::chmod(game2_.c_str(), 0640);
+  ASSERT_EQ(::chown(game2_.c_str(), 4321, 8765), 0);  // another user's file, replaced by root
   ChangeGold();
   SaveAs("GAME2");
   ui_.Key(kbEnter);
@@ -200,6 +202,72 @@ TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(game2_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
+}
+
+TEST_F(OpenSaveAs, ACopyUnderANewNameTakesTheGamesBits) {
+  ASSERT_EQ(::chmod(game1_.c_str(), 0600), 0);
+  ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);  // read again, with its bits
+  ui_.Run();
+  ChangeGold();
+  SaveAs("NEW").Key(kbEnter);
+  ui_.Run();
+  struct stat st {};
+  ASSERT_EQ(::stat((inst_.save + "/NEW.SAV").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(OpenSaveAs, SaveAsOverALinkSaysWhereTheWriteGoes) {
+  const std::string real = inst_.root + "/E/REAL.SAV";
+  std::filesystem::create_directory(inst_.root + "/E");
+  fixtures::WriteFileBytes(real, game2Bytes_);
+  const std::string link = inst_.save + "/LINK.SAV";
+  std::filesystem::create_symlink("../E/REAL.SAV", link);
+  ChangeGold();
+  SaveAs("LINK").Key(kbEnter);
+  ExpectBox("Overwrite " + link + "? (a link to " + real + ")").Key(kbEsc);
+  ui_.Run();
+  EXPECT_TRUE(Unchanged(real, game2Bytes_));
+  EXPECT_EQ(common::GameFileName, game1_);
+}
+
+TEST_F(OpenSaveAs, SaveAsOverAReadOnlyFileIsRefusedBeforeAnyBackup) {
+  ASSERT_EQ(::chmod(game2_.c_str(), 0444), 0);
+  ChangeGold();
+  SaveAs("GAME2").Key(kbEnter);
+  ExpectBox("Overwrite " + game2_ + "?").Key(kbEnter);
+  ExpectBox("Error writing file. The file is read-only.").Key(kbEnter);
+  ui_.Run();
+  EXPECT_TRUE(Unchanged(game2_, game2Bytes_));
+  EXPECT_EQ(DirNames(inst_.save), (std::set<std::string>{"GAME1.SAV", "GAME2.SAV"}));
+  EXPECT_EQ(common::GameFileName, game1_);
+  EXPECT_TRUE(app::GameIsModified());
+}
+
+// A file far larger than any game (sparse here) is not read into memory for
+// its backup: the question says why, and nothing is written until answered.
+TEST_F(OpenSaveAs, SaveAsOverAHugeFileAsksToGoOnWithoutItsBackup) {
+  const std::string big = inst_.save + "/BIG.SAV";
+  fixtures::WriteFileBytes(big, game2Bytes_);
+  const std::uintmax_t size = gamedata::kMaxHeldFileSize + 1;
+  std::filesystem::resize_file(big, size);
+  const std::string question = "Cannot write the backup " + big +
+                               ".bak. Save without it? The file is too large to back up.";
+  ChangeGold();
+  SaveAs("BIG").Key(kbEnter);
+  ExpectBox("Overwrite " + big + "?").Key(kbEnter);
+  ExpectBox(question).Key(kbEsc);
+  ui_.Run();
+  EXPECT_EQ(std::filesystem::file_size(big), size);
+  EXPECT_EQ(common::GameFileName, game1_);
+  SaveAs("BIG").Key(kbEnter);
+  ExpectBox("Overwrite " + big + "?").Key(kbEnter);
+  ExpectBox(question).Key('y');
+  ui_.Run();
+  EXPECT_EQ(fixtures::ReadFileBytes(big).size(), built_.bytes.size());
+  EXPECT_EQ(common::GameFileName, big);
+  EXPECT_FALSE(std::filesystem::exists(big + ".bak"));
 }
 
 TEST_F(OpenSaveAs, SaveAsToAnotherPathOfTheOpenGameCopiesNothing) {
