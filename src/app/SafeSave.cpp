@@ -47,7 +47,7 @@ bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
 bool KeepBackupOrAsk(const std::string& path) {
   const int e = gamedata::KeepBackup(path);
   if (e == 0) return true;
-  const std::string reason = e == sys::ioNotEnoughMemory ? "\rThe file is too large to back up." : "";
+  const std::string reason = e == sys::ioNotEnoughMemory ? "\r\x03The file is too large to back up." : "";
   return MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?" + reason),
                     kGoOnQuestion) == tv::cmYes;
 }

@@ -43,7 +43,7 @@ std::string OverwriteQuestion(const std::string& newName) {
   const std::string question = common::FitPath("Overwrite ", newName, "?");
   const std::optional<std::string> target = sys::LinkTarget(newName);
   if (!target) return question;
-  return common::FitPath(question + "\r(a link to ", *target, ")");
+  return common::FitPath(question + "\r\x03(a link to ", *target, ")");
 }
 
 void ShowName() {
@@ -96,7 +96,7 @@ void SaveGameAs(std::string_view wildCard) {
   }
   // A read-only file is never replaced, as DOS would refuse to write it.
   if (exists && (attr & sys::faReadOnly) != 0) {
-    common::MessageBox("Error writing file.\rThe file is read-only.", kErrorBox);
+    common::MessageBox("Error writing file.\r\x03The file is read-only.", kErrorBox);
     return;
   }
   // An existing other file is kept as its backup before it is replaced.
