@@ -82,6 +82,16 @@ class OpenSaveAs : public testing::Test {
     return ui_.Then([this, text] { EXPECT_EQ(apptest::MessageText(ui_), text); });
   }
   std::string ShownName() { return editor::Editor()->FileNameText->GetText(); }
+  // After a Save as that worked: GAME1.SAV open and changed again, GAME2.SAV
+  // as it was, no NEW.SAV.
+  void BackToGame1() {
+    ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);
+    ui_.Run();
+    ASSERT_EQ(common::GameFileName, game1_);
+    fixtures::WriteFileBytes(game2_, game2Bytes_);
+    std::filesystem::remove(inst_.save + "/NEW.SAV");
+    ChangeGold();
+  }
 
   Installation inst_;
   test::UiHarness ui_;
@@ -306,12 +316,8 @@ TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
     ui_.Key(kbEnter);
     if (existing) ui_.Key(kbEnter);  // OK to "Overwrite ...?"
     ui_.Then([&] { steps = test::RecordedSteps(); });
-    ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);
     ui_.Run();
-    ASSERT_EQ(common::GameFileName, game1_);
-    fixtures::WriteFileBytes(game2_, game2Bytes_);
-    std::filesystem::remove(inst_.save + "/NEW.SAV");
-    ChangeGold();
+    BackToGame1();
     // The copy follows the backup of an existing file (whose failures ask
     // whether to go on); it is written to a temporary file, renamed onto
     // the name, and the directory flushed last.
@@ -341,12 +347,7 @@ TEST_F(OpenSaveAs, FailedCopyLeavesEverythingAsItWas) {
         // the open game.
         EXPECT_EQ(common::GameFileName, target);
         EXPECT_FALSE(app::GameIsModified());
-        ui_.Key(screen::kbCtrlO).Type("GAME1").Key(kbEnter);
-        ui_.Run();
-        ASSERT_EQ(common::GameFileName, game1_);
-        fixtures::WriteFileBytes(game2_, game2Bytes_);
-        std::filesystem::remove(inst_.save + "/NEW.SAV");
-        ChangeGold();
+        BackToGame1();
         continue;
       }
       EXPECT_EQ(common::GameFileName, game1_);
