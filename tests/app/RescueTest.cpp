@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Installation.h"
 #include "app/EditorApp.h"
@@ -19,6 +20,8 @@
 #include "gamedata/ReadGame.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
+#include "platform/system/Fault.h"
+#include "support/FaultSteps.h"
 #include "support/UiHarness.h"
 
 namespace {
@@ -61,6 +64,27 @@ TEST(Rescue, AnExceptionThatEndsTheLoopKeepsTheEditsAndEndsWithStatusOne) {
     ASSERT_EQ(gamedata::ReadGame(copy, *rescued).Status, gamedata::LoadStatus::Ok);
     EXPECT_EQ(rescued->GoldP1, gold);
   }
+}
+
+TEST(Rescue, ACopyWhoseDirectoryWasNotFlushedIsKeptAndSaidSo) {
+  Installation inst;
+  inst.Configure();
+  const std::string game = inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
+  test::UiHarness ui;
+  ui.Start<app::TEditorApp>(inst.program, "1");
+  ASSERT_NE(editor::Editor(), nullptr);
+  editor::Editor()->GoldLine1->data = std::to_string(gamedata::SavedGame.GoldP1 + 5);
+  // The last step of a rescue is the flush of the copy's directory.
+  const std::vector<test::FaultStep> steps = test::StepsOf([] { app::RescueOpenGame(); });
+  ASSERT_FALSE(steps.empty());
+  ASSERT_EQ(steps.back().op, sys::FaultOp::Flush);
+  std::filesystem::remove(game + ".save");
+  sys::InjectFault(sys::FaultOp::Flush, steps.back().nth, sys::ioWriteError);
+  const std::string said = app::RescueOpenGame();
+  sys::ClearFaults();
+  EXPECT_EQ(said, "varnok: the unsaved changes to " + game + " were written to " + game +
+                      ".save, but the disk did not confirm it.");
+  EXPECT_TRUE(std::filesystem::exists(game + ".save"));
 }
 
 }  // namespace

@@ -352,5 +352,35 @@ TEST_F(SaveSafetyTest, TheRescueCopyNeverReplacesAFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere"));
 }
 
+// A rescue copy holds the only copy of the edits: once it is in place it is
+// kept, also when its directory could not be flushed (that is reported).
+TEST_F(SaveSafetyTest, ARescueCopyInPlaceIsKeptWhenOnlyItsDirectoryFlushFails) {
+  const fixtures::Bytes patched = Patched();
+  const std::string copy = path_ + ".save";
+  const auto steps = StepsOf([&] {
+    std::string where;
+    ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &where), 0);
+  });
+  const std::size_t placed = test::IndexOf(steps, sys::FaultOp::Rename, copy);
+  ASSERT_EQ(placed + 2, steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << OpName(steps[i].op) << " #" << steps[i].nth);
+    std::filesystem::remove(copy);
+    sys::ClearFaults();
+    sys::InjectFault(steps[i].op, steps[i].nth, sys::ioWriteError);
+    std::string where;
+    EXPECT_NE(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &where), 0);
+    sys::ClearFaults();
+    if (i > placed) {
+      EXPECT_EQ(where, copy);
+      EXPECT_EQ(fixtures::ReadFileBytes(copy), patched);
+    } else {
+      EXPECT_EQ(where, "");
+      EXPECT_FALSE(std::filesystem::exists(copy));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), i > placed ? 2 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace gamedatatest
