@@ -4,8 +4,8 @@
 #include <string>
 
 #include "browser/BrowserState.h"
-#include "editor/DataText.h"
 #include "common/Commands.h"
+#include "controls/DataText.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/NumText.h"
@@ -23,7 +23,7 @@ using tv::TRect;
 
 // A value text: data shown as it is, on its one row.
 tv::TStaticText* Value(tv::TGroup& dialog, const TRect& bounds, std::string_view initial) {
-  auto* text = new editor::TDataText(bounds, initial);
+  auto* text = new controls::TDataText(bounds, initial);
   dialog.Insert(text);
   return text;
 }

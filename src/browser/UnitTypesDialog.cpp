@@ -14,7 +14,7 @@
 #include "browser/UnitTypesList.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
-#include "editor/DataText.h"
+#include "controls/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -117,7 +117,7 @@ TUnitTypesDialog::TUnitTypesDialog(int screenRows, std::uint16_t classFilter, in
     Insert(buttons_[i]);
   }
   if (unitName) {
-    unitName_ = new editor::TDataText(UnitNameBounds(height), *unitName);
+    unitName_ = new controls::TDataText(UnitNameBounds(height), *unitName);
     Insert(unitName_);
   }
 

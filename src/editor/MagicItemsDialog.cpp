@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/DataText.h"
+#include "controls/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -31,7 +31,7 @@ TMagicItemsDialog::TMagicItemsDialog() : tv::TDialog(tv::TRect(1, 1, 59, 21), "M
   ItemList->NewList(&gamedata::EquipmentTable.ItemNames);
   Insert(ItemList);
   const TGameDialog* editor = Editor();
-  Insert(new TDataText(TRect(28, 17, 57, 18), editor != nullptr ? editor->UnitNameLine->data : ""));
+  Insert(new controls::TDataText(TRect(28, 17, 57, 18), editor != nullptr ? editor->UnitNameLine->data : ""));
   Insert(new tv::TButton(TRect(2, 17, 14, 19), "Cancel", tv::cmCancel, tv::bfNormal));
   Insert(new tv::TButton(TRect(15, 17, 27, 19), std::string("~A~ssign ") + kRightTriangle, tv::cmOK, tv::bfDefault));
   ItemList->Select();

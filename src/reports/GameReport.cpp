@@ -1,12 +1,7 @@
 #include "reports/GameReport.h"
 
-#include "common/AppState.h"
-#include "editor/EditorState.h"
-#include "editor/GameDialog.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
-#include "reports/OutputDestination.h"
-#include "reports/ReportOutput.h"
 
 namespace reports {
 
@@ -50,18 +45,11 @@ std::string GameReportText(const std::string& fileName, const std::string& title
   text.append(kLineEnd);
   text += "Turn " + std::to_string(game.CurrentTurn) + " of " + std::to_string(game.TurnLimit);
   text.append(kLineEnd).append(kLineEnd);
-  AppendPlayer(text, game, editor::kPlayer1);
+  AppendPlayer(text, game, gamedata::kPlayer1);
   text.append(kLineEnd);
-  AppendPlayer(text, game, editor::kPlayer2);
+  AppendPlayer(text, game, gamedata::kPlayer2);
   text += '\f';
   return text;
-}
-
-void PrintGameReport() {
-  if (editor::Editor() == nullptr) return;
-  const std::string dest = AskOutputDestination();
-  if (NamesNothing(dest)) return;
-  SendReport(dest, GameReportText(common::GameFileName, editor::EditorGameValues().Title, gamedata::SavedGame));
 }
 
 }  // namespace reports
