@@ -4,6 +4,7 @@
 
 #include "browser/BrowserState.h"
 #include "gamedata/EquipmentTable.h"
+#include "platform/system/NameCase.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr int kMaxSearchLength = 18;
 constexpr std::size_t kNameEnd = 21;  // positions 1..21: glyph, blank, name
-
-// Upper case for the letters a to z only; every other byte stays.
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
 
 // The text "Find" ended with, or nothing after Cancel.
 std::string AskSearchText() {
@@ -49,7 +42,7 @@ std::string AskSearchText() {
 }  // namespace
 
 bool TypeMatches(std::string_view text, std::string_view entry) {
-  const std::size_t at = Upper(entry.substr(0, gamedata::kTypeKeyLength)).find(Upper(text));
+  const std::size_t at = sys::ToUpperAscii(entry.substr(0, gamedata::kTypeKeyLength)).find(sys::ToUpperAscii(text));
   return at != std::string::npos && at < kNameEnd;
 }
 
