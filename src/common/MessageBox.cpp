@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
@@ -58,9 +59,11 @@ std::string FitPath(std::string_view before, std::string_view path, std::string_
   };
   std::string whole = text(path, "");
   if (FitsBox(whole)) return whole;
-  // Shorten the directories from their end, keeping the name whole.
-  const std::size_t slash = path.find_last_of('/');
-  if (slash != std::string_view::npos && slash > 0) {
+  // Shorten the directories from their end, keeping the name whole, when a
+  // separator stands after the first character.
+  const std::size_t dirLength = sys::FSplit(path).dir.size();
+  if (dirLength > 1) {
+    const std::size_t slash = dirLength - 1;
     for (std::size_t keep = slash - 1; keep >= 1; --keep) {
       std::string t = text(path.substr(0, keep), path.substr(slash));
       if (FitsBox(t)) return t;

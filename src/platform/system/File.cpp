@@ -10,6 +10,7 @@
 
 #include "platform/system/ErrorMap.h"
 #include "platform/system/Fault.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Permissions.h"
 
 namespace sys {
@@ -173,9 +174,7 @@ int File::Close() {
 
 int FlushDirOf(const std::string& path) {
   if (const int fault = CheckFault(FaultOp::Flush)) return fault;
-  const std::size_t slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = OpenFd(AT_FDCWD, dir, O_RDONLY | O_DIRECTORY);
+  const int fd = OpenFd(AT_FDCWD, ContainingDir(path), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return ioWriteError;
   // Some file systems cannot flush a directory; their entries are then as
   // safe as they get.
