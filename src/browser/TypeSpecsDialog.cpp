@@ -1,7 +1,9 @@
 #include "browser/TypeSpecsDialog.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "browser/BrowserState.h"
 #include "common/Commands.h"
@@ -12,6 +14,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/ListBox.h"
 #include "platform/views/Program.h"
 
@@ -153,11 +156,10 @@ void ShowSpecifications(tv::TListBox& browserList) {
   const tv::TStringList* entries = browserList.List();
   const auto focused = static_cast<std::size_t>(browserList.focused);
   if (entries == nullptr || focused >= entries->size()) return;
-  auto* dialog = new TSpecsDialog(&browserList);
+  auto dialog = std::make_unique<TSpecsDialog>(&browserList);
   dialog->SetStepButtons(browserList.focused);
   FillSpecs(*dialog, (*entries)[focused]);
-  tv::TProgram::deskTop->ExecView(dialog);
-  delete dialog;
+  tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog));
 }
 
 }  // namespace browser

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/Cluster.h"
 #include "platform/views/DeskTop.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
 #include "platform/views/ScrollBar.h"
@@ -217,9 +219,8 @@ void BrowseUnitTypes(bool fromMenu) {
   }
   std::optional<std::string> unitName;
   if (editorDialog != nullptr) unitName = editorDialog->UnitNameLine->data;
-  auto* dialog = new TUnitTypesDialog(ScreenRows(25), filter, focusRecord, std::move(unitName));
-  tv::TProgram::deskTop->ExecView(dialog);
-  delete dialog;
+  tv::ExecDialog(*tv::TProgram::deskTop,
+                 std::make_unique<TUnitTypesDialog>(ScreenRows(25), filter, focusRecord, std::move(unitName)));
   if (editor::Editor() != nullptr) editor::ShowUnitFields();
 }
 

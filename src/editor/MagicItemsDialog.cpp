@@ -1,5 +1,6 @@
 #include "editor/MagicItemsDialog.h"
 
+#include <memory>
 #include <string>
 
 #include "controls/DataText.h"
@@ -10,6 +11,7 @@
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
 #include "platform/views/Button.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/ListBox.h"
 #include "platform/views/Program.h"
 #include "platform/views/ScrollBar.h"
@@ -45,16 +47,16 @@ int MagicItemNumber(std::string_view name) {
 
 void ChooseMagicItem() {
   if (CurrentUnit == nullptr || !CommitEditorFieldsChecked()) return;
-  auto* dialog = new TMagicItemsDialog;
-  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
-    tv::TListBox& list = *dialog->ItemList;
-    const int item = MagicItemNumber(list.GetText(list.focused, kWholeText));
-    if (item >= 0) {
-      CurrentUnit->MagicItem = static_cast<std::uint8_t>(item);
-      ShowUnitFields();
-    }
-  }
-  delete dialog;
+  tv::ExecDialog(*tv::TProgram::application, std::make_unique<TMagicItemsDialog>(),
+                 [](TMagicItemsDialog& dialog, std::uint16_t result) {
+                   if (result != tv::cmOK) return;
+                   tv::TListBox& list = *dialog.ItemList;
+                   const int item = MagicItemNumber(list.GetText(list.focused, kWholeText));
+                   if (item >= 0) {
+                     CurrentUnit->MagicItem = static_cast<std::uint8_t>(item);
+                     ShowUnitFields();
+                   }
+                 });
 }
 
 }  // namespace editor
