@@ -1,8 +1,8 @@
 #include "gamedata/GamePatch.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "gamedata/LittleEndian.h"
 #include "gamedata/NameField.h"
 
 namespace gamedata {
@@ -37,17 +37,19 @@ std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& val
 
   patch.push_back(Part(game.UnitTablePos, game.UnitTable.data(), kUnitTableSize));
 
-  // Little-endian, as the file stores them.
   std::uint8_t gold[4];
-  std::memcpy(gold, &values.GoldP1, 4);
+  WriteLE(gold, values.GoldP1);
   patch.push_back(Part(std::uint64_t{game.GoldBlockPos} + kGoldOffset, gold, 4));
-  std::memcpy(gold, &values.GoldP2, 4);
+  WriteLE(gold, values.GoldP2);
   patch.push_back(Part(std::uint64_t{game.GoldBlockPos} + kGoldOffset + 4, gold, 4));
 
   patch.push_back(Part(game.CharacterBlockPos, game.CharacterBlock.data(), kCharacterBlockSize));
 
   const std::uint64_t fundingPos = fileSize >= kResearchFundingBack ? fileSize - kResearchFundingBack : fileSize;
-  patch.push_back(Part(fundingPos, game.ResearchFunding.data(), kResearchFundingSize));
+  std::uint8_t funding[kResearchFundingSize];
+  static_assert(sizeof funding == sizeof game.ResearchFunding);
+  for (std::size_t i = 0; i < game.ResearchFunding.size(); ++i) WriteLE(funding + 4 * i, game.ResearchFunding[i]);
+  patch.push_back(Part(fundingPos, funding, kResearchFundingSize));
   return patch;
 }
 
