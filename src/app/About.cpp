@@ -1,6 +1,7 @@
 #include "app/About.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
@@ -33,7 +34,8 @@ void ShowAbout() {
   auto* ok = new tv::TButton(tv::TRect(17, 15, 27, 17), "~O~K", tv::cmOK, tv::bfDefault);
   ok->options |= tv::ofCenterX;
   dialog->Insert(ok);
-  tv::ExecDialog(*tv::TProgram::deskTop, std::unique_ptr<tv::TView>(tv::TProgram::application->ValidView(dialog.release())));
+  std::unique_ptr<tv::TView> view(tv::TProgram::application->ValidView(dialog.release()));
+  tv::ExecDialog(*tv::TProgram::deskTop, std::move(view));
 }
 
 }  // namespace app

@@ -16,9 +16,11 @@ namespace {
 // (a play-by-mail game that large is still recognised as one).
 constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
 
-// Steps 2 to 5: the header, the anchors and every value outside the unit
-// table. Returns 0 or the error of the failed read.
-int ReadBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
+// Everything but the unit table: the header and the anchors it gives, the
+// values at the anchors, then those counted back from the file's end (a
+// play-by-mail file is read as far too). Returns 0 or the error of the
+// failed read.
+int ReadGameBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
   std::uint8_t header[kHeaderSize];
   if (int e = file.ReadAt(0, header, sizeof header)) return e;
   game.GameTitle = NameFieldToStr(header, kTitleSize);
@@ -83,8 +85,12 @@ int ReadBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
   return 0;
 }
 
-// Step 7 after the table is read: one roster per player in file order.
-void BuildRosters(TSavedGame& game) {
+// Reads the unit table in one piece and builds one roster per player from
+// it, in file order: the records alternate between the players, and a named
+// record within its player's slot count is listed. UnitTableCopy := the
+// table. Returns 0 or the error of the failed read.
+int ReadUnitTable(GameFile& file, TSavedGame& game) {
+  if (int e = file.ReadAt(game.UnitTablePos, game.UnitTable.data(), kUnitTableSize)) return e;
   const unsigned slots[kPlayerCount] = {game.UnitSlotsP1, game.UnitSlotsP2};
   const unsigned regular[kPlayerCount] = {game.RegularCountP1, game.RegularCountP2};
   const unsigned heroes[kPlayerCount] = {game.HeroCountP1, game.HeroCountP2};
@@ -107,6 +113,8 @@ void BuildRosters(TSavedGame& game) {
     if (s == regular[p]) game.FirstHeroIndex[p] = n;
     if (s == regular[p] + heroes[p]) game.FirstVolunteerIndex[p] = n;
   }
+  game.UnitTableCopy = game.UnitTable;
+  return 0;
 }
 
 }  // namespace
@@ -119,7 +127,7 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();
   if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
-  if (!e) e = ReadBlocks(file, *fresh, playByMail);
+  if (!e) e = ReadGameBlocks(file, *fresh, playByMail);
   if (e) {
     file.Close();
     return {LoadStatus::ReadError, e};
@@ -137,14 +145,12 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
     file.Close();
     return {LoadStatus::ReadError, sys::ioReadError};
   }
-  if (int re = file.ReadAt(fresh->UnitTablePos, fresh->UnitTable.data(), kUnitTableSize)) {
+  if (int re = ReadUnitTable(file, *fresh)) {
     file.Close();
     return {LoadStatus::ReadError, re};
   }
   if (int ce = file.Close()) return {LoadStatus::ReadError, ce};
 
-  BuildRosters(*fresh);
-  fresh->UnitTableCopy = fresh->UnitTable;
   RecordGameFile(fresh->File, file.Identity(), std::move(bytes));
   game = std::move(*fresh);
   return {LoadStatus::Ok, 0};
