@@ -1,8 +1,12 @@
 #include "app/About.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Program.h"
 #include "platform/views/StaticText.h"
 
@@ -24,16 +28,14 @@ constexpr const char* kAboutText =
 }  // namespace
 
 void ShowAbout() {
-  auto* dialog = new tv::TDialog(tv::TRect(0, 0, 45, 18), "About the Program");
+  auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 45, 18), "About the Program");
   dialog->options |= tv::ofCentered;
   dialog->Insert(new tv::TStaticText(tv::TRect(1, 1, 44, 17), kAboutText));
   auto* ok = new tv::TButton(tv::TRect(17, 15, 27, 17), "~O~K", tv::cmOK, tv::bfDefault);
   ok->options |= tv::ofCenterX;
   dialog->Insert(ok);
-  tv::TView* view = tv::TProgram::application->ValidView(dialog);
-  if (view == nullptr) return;
-  tv::TProgram::deskTop->ExecView(view);
-  delete view;
+  std::unique_ptr<tv::TView> view(tv::TProgram::application->ValidView(dialog.release()));
+  tv::ExecDialog(*tv::TProgram::deskTop, std::move(view));
 }
 
 }  // namespace app

@@ -1,16 +1,17 @@
 #include "app/ChangeDirectory.h"
 
+#include <memory>
+
 #include "filedialogs/ChangeDirDialog.h"
 #include "platform/views/DeskTop.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Program.h"
 
 namespace app {
 
 void ChangeDirectory() {
-  tv::TView* dialog = tv::TProgram::application->ValidView(new filedialogs::TChangeDirDialog());
-  if (dialog == nullptr) return;
-  tv::TProgram::deskTop->ExecView(dialog);
-  delete dialog;
+  tv::ExecDialog(*tv::TProgram::deskTop,
+                 std::unique_ptr<tv::TView>(tv::TProgram::application->ValidView(new filedialogs::TChangeDirDialog())));
 }
 
 }  // namespace app

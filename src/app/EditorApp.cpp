@@ -8,6 +8,7 @@
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
 #include "app/OpenGame.h"
+#include "app/PrintGame.h"
 #include "app/SaveAs.h"
 #include "app/SaveCommands.h"
 #include "browser/UnitTypesDialog.h"
@@ -21,7 +22,6 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
 #include "platform/views/MenuBar.h"
-#include "reports/GameReport.h"
 
 namespace app {
 
@@ -109,7 +109,7 @@ void TEditorApp::HandleEvent(tv::TEvent& event) {
       if (common::GameDialog != nullptr && common::GameDialog->Valid(tv::cmOK)) SaveGameAs(kGameWildCard);
       break;
     case common::cmPrintGame:
-      reports::PrintGameReport();
+      PrintGameReport();
       break;
     case common::cmMagicItems:
       editor::ChooseMagicItem();

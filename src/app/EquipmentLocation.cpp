@@ -1,5 +1,8 @@
 #include "app/EquipmentLocation.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/ConfigFile.h"
 #include "app/EquipPathLine.h"
 #include "common/AppState.h"
@@ -9,6 +12,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
 
@@ -46,7 +50,7 @@ bool EnsureEquipmentPath() {
 }
 
 bool LocateEquipmentTable() {
-  auto* dialog = new tv::TDialog(tv::TRect(13, 7, 67, 16), "Locate Equipment Table");
+  auto dialog = std::make_unique<tv::TDialog>(tv::TRect(13, 7, 67, 16), "Locate Equipment Table");
   dialog->options |= tv::ofCentered;
   auto* line = new TEquipPathLine(tv::TRect(3, 4, 51, 5));
   dialog->Insert(line);
@@ -56,9 +60,7 @@ bool LocateEquipmentTable() {
   common::EquipmentPath = InitialDirectoryText();
   line->SetText(common::EquipmentPath);
   line->Select();
-  const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
-  delete dialog;
-  if (result != tv::cmOK) return false;
+  if (tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog)) != tv::cmOK) return false;
   WriteConfigLine(common::EquipmentPath);
   return true;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/NotifyRadioButtons.h"
+#include "controls/NotifyRadioButtons.h"
 
 namespace browser {
 
 class TUnitTypesDialog;
 
-class TClassFilterButtons : public editor::TNotifyRadioButtons {
+class TClassFilterButtons : public controls::TNotifyRadioButtons {
  public:
   TClassFilterButtons(const tv::TRect& bounds, std::vector<std::string> items, TUnitTypesDialog& browser);
   void Changed(int item) override;
@@ -20,7 +20,7 @@ class TClassFilterButtons : public editor::TNotifyRadioButtons {
   TUnitTypesDialog& browser_;
 };
 
-class TSortButtons : public editor::TNotifyRadioButtons {
+class TSortButtons : public controls::TNotifyRadioButtons {
  public:
   TSortButtons(const tv::TRect& bounds, std::vector<std::string> items, TUnitTypesDialog& browser);
   void Changed(int item) override;

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "browser/BrowserState.h"
+#include "common/AskLine.h"
 #include "gamedata/EquipmentTable.h"
+#include "platform/system/NameCase.h"
 #include "platform/views/Button.h"
-#include "platform/views/DeskTop.h"
-#include "platform/views/Dialog.h"
-#include "platform/views/InputLine.h"
-#include "platform/views/Label.h"
 #include "platform/views/ListBox.h"
-#include "platform/views/Program.h"
 
 namespace browser {
 
@@ -19,37 +16,18 @@ namespace {
 constexpr int kMaxSearchLength = 18;
 constexpr std::size_t kNameEnd = 21;  // positions 1..21: glyph, blank, name
 
-// Upper case for the letters a to z only; every other byte stays.
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 // The text "Find" ended with, or nothing after Cancel.
 std::string AskSearchText() {
   using tv::TRect;
-  auto* dialog = new tv::TDialog(TRect(0, 0, 28, 8), "Search");
-  dialog->options |= tv::ofCentered;
-  auto* line = new tv::TInputLine(TRect(4, 3, 24, 4), kMaxSearchLength);
-  dialog->Insert(line);
-  dialog->Insert(new tv::TLabel(TRect(4, 2, 14, 3), "~T~ext", line));
-  auto* find = new tv::TButton(TRect(0, 5, 10, 7), "~F~ind", tv::cmOK, tv::bfDefault);
-  find->options |= tv::ofCenterX;
-  dialog->Insert(find);
-  line->SetText(LastSearchText);
-  line->Select();
-  const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
-  std::string text = result == tv::cmCancel ? std::string() : line->data;
-  delete dialog;
-  return text;
+  const common::TLineQuestion question{TRect(0, 0, 28, 8), "Search", TRect(4, 2, 14, 3), "~T~ext", TRect(4, 3, 24, 4),
+                                       kMaxSearchLength, {{TRect(9, 5, 19, 7), "~F~ind", tv::cmOK, tv::bfDefault}}};
+  return common::AskLine(question, LastSearchText);
 }
 
 }  // namespace
 
 bool TypeMatches(std::string_view text, std::string_view entry) {
-  const std::size_t at = Upper(entry.substr(0, gamedata::kTypeKeyLength)).find(Upper(text));
+  const std::size_t at = sys::ToUpperAscii(entry.substr(0, gamedata::kTypeKeyLength)).find(sys::ToUpperAscii(text));
   return at != std::string::npos && at < kNameEnd;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "browser/UnitTypesList.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
-#include "editor/DataText.h"
+#include "controls/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -25,6 +26,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/Cluster.h"
 #include "platform/views/DeskTop.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
 #include "platform/views/ScrollBar.h"
@@ -117,7 +119,7 @@ TUnitTypesDialog::TUnitTypesDialog(int screenRows, std::uint16_t classFilter, in
     Insert(buttons_[i]);
   }
   if (unitName) {
-    unitName_ = new editor::TDataText(UnitNameBounds(height), *unitName);
+    unitName_ = new controls::TDataText(UnitNameBounds(height), *unitName);
     Insert(unitName_);
   }
 
@@ -217,9 +219,8 @@ void BrowseUnitTypes(bool fromMenu) {
   }
   std::optional<std::string> unitName;
   if (editorDialog != nullptr) unitName = editorDialog->UnitNameLine->data;
-  auto* dialog = new TUnitTypesDialog(ScreenRows(25), filter, focusRecord, std::move(unitName));
-  tv::TProgram::deskTop->ExecView(dialog);
-  delete dialog;
+  tv::ExecDialog(*tv::TProgram::deskTop,
+                 std::make_unique<TUnitTypesDialog>(ScreenRows(25), filter, focusRecord, std::move(unitName)));
   if (editor::Editor() != nullptr) editor::ShowUnitFields();
 }
 

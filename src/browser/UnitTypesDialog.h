@@ -17,7 +17,7 @@ class TButton;
 class TScrollBar;
 }  // namespace tv
 
-namespace editor {
+namespace controls {
 class TDataText;
 }
 
@@ -63,7 +63,7 @@ class TUnitTypesDialog : public tv::TDialog {
   std::unique_ptr<TTypeDisplayList> displayList_;
   tv::TScrollBar* scrollBar_ = nullptr;
   std::array<tv::TButton*, 5> buttons_{};
-  editor::TDataText* unitName_ = nullptr;
+  controls::TDataText* unitName_ = nullptr;
 };
 
 // Runs the browser. From the menu it shows all classes with the first entry

@@ -1,10 +1,14 @@
 #include "common/MessageBox.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 
+#include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Program.h"
 #include "platform/views/StaticText.h"
 
@@ -58,9 +62,11 @@ std::string FitPath(std::string_view before, std::string_view path, std::string_
   };
   std::string whole = text(path, "");
   if (FitsBox(whole)) return whole;
-  // Shorten the directories from their end, keeping the name whole.
-  const std::size_t slash = path.find_last_of('/');
-  if (slash != std::string_view::npos && slash > 0) {
+  // Shorten the directories from their end, keeping the name whole, when a
+  // separator stands after the first character.
+  const std::size_t dirLength = sys::FSplit(path).dir.size();
+  if (dirLength > 1) {
+    const std::size_t slash = dirLength - 1;
     for (std::size_t keep = slash - 1; keep >= 1; --keep) {
       std::string t = text(path.substr(0, keep), path.substr(slash));
       if (FitsBox(t)) return t;
@@ -85,7 +91,7 @@ std::uint16_t MessageBox(const std::string& text, std::uint16_t options) {
 }
 
 std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options) {
-  auto* dialog = new tv::TDialog(bounds, TitleOf(options));
+  auto dialog = std::make_unique<tv::TDialog>(bounds, TitleOf(options));
   const int w = bounds.Width();
   const int h = bounds.Height();
   dialog->Insert(new tv::TStaticText(tv::TRect(3, 2, w - 2, h - 3), "\x03" + text));
@@ -101,9 +107,7 @@ std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std
     dialog->Insert(new tv::TButton(tv::TRect(x, h - 3, x + kButtonWidth, h - 1), b.title, b.command, tv::bfNormal));
     x += kButtonStep;
   }
-  const std::uint16_t result = tv::TProgram::application->ExecView(dialog);
-  delete dialog;
-  return result;
+  return tv::ExecDialog(*tv::TProgram::application, std::move(dialog));
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include "common/MessageBox.h"
 #include "controls/NumberText.h"
 #include "platform/screen/KeyCodes.h"
+#include "platform/system/NameCase.h"
 #include "platform/views/Group.h"
 #include "platform/views/Label.h"
 
@@ -59,8 +60,9 @@ void TNumericInputLine::FilterKey(tv::TEvent& event) {
   if (event.what != tv::evKeyDown) return;
   std::uint8_t ch = event.keyDown.CharCode();
   if (ch == 0) return;
-  if (ch >= 'a' && ch <= 'z') {
-    ch = static_cast<std::uint8_t>(ch - 'a' + 'A');
+  const auto upper = static_cast<std::uint8_t>(sys::UpperAscii(static_cast<char>(ch)));
+  if (upper != ch) {
+    ch = upper;
     event.keyDown.keyCode = static_cast<std::uint16_t>((event.keyDown.keyCode & 0xFF00) | ch);
   }
   bool accepted = (ch >= '0' && ch <= '9') || ch <= 27;

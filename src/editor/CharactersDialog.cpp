@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/AppState.h"
@@ -11,6 +13,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/CheckBoxes.h"
 #include "platform/views/DeskTop.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/InputLine.h"
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
@@ -102,17 +105,17 @@ void TCharactersDialog::Draw() {
 
 void EditCharacters() {
   if (common::GameDialog == nullptr) return;
-  auto* dialog = new TCharactersDialog;
+  auto dialog = std::make_unique<TCharactersDialog>();
   std::array<std::string, gamedata::kPlayerCount> shownNames;
   for (int p = 0; p < gamedata::kPlayerCount; ++p) {
     shownNames[static_cast<std::size_t>(p)] = ShownName(p);
     FillCharacter(*dialog, p);
   }
-  if (tv::TProgram::deskTop->ExecView(dialog) == tv::cmOK) {
+  tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog), [&](TCharactersDialog& d, std::uint16_t result) {
+    if (result != tv::cmOK) return;
     common::GameModified = true;
-    for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(*dialog, p, shownNames[static_cast<std::size_t>(p)]);
-  }
-  delete dialog;
+    for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(d, p, shownNames[static_cast<std::size_t>(p)]);
+  });
 }
 
 }  // namespace editor

@@ -2,18 +2,19 @@
 
 #include "common/AppState.h"
 #include "editor/GameDialog.h"
+#include "gamedata/SavedGame.h"
 
 namespace editor {
 
 gamedata::TUnitRecord* CurrentUnit = nullptr;
-int CurrentSide = kPlayer1;
+int CurrentSide = gamedata::kPlayer1;
 TUnitListBox* UnitList = nullptr;
 
 TGameDialog* Editor() { return dynamic_cast<TGameDialog*>(common::GameDialog); }
 
 void ResetEditorState() {
   CurrentUnit = nullptr;
-  CurrentSide = kPlayer1;
+  CurrentSide = gamedata::kPlayer1;
   UnitList = nullptr;
 }
 

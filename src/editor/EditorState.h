@@ -9,13 +9,10 @@ namespace editor {
 class TGameDialog;
 class TUnitListBox;
 
-inline constexpr int kPlayer1 = 0;
-inline constexpr int kPlayer2 = 1;
-
 // The record in the saved game's unit table that the unit fields show, or
 // nullptr while the listed roster is empty.
 extern gamedata::TUnitRecord* CurrentUnit;
-// kPlayer1 or kPlayer2.
+// gamedata::kPlayer1 or gamedata::kPlayer2.
 extern int CurrentSide;
 // The editor dialog's unit list; nullptr while no editor exists.
 extern TUnitListBox* UnitList;

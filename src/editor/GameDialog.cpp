@@ -6,9 +6,9 @@
 
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "controls/DataText.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
-#include "editor/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/MovedCheckBox.h"
 #include "editor/SideButtons.h"
@@ -56,7 +56,7 @@ void TGameDialog::InsertGameControls() {
   using tv::TRect;
   const auto& game = gamedata::SavedGame;
   // The file's and the type's names are shown as they are, whatever bytes they hold.
-  FileNameText = new TDataText(TRect(3, 1, 15, 2), "xxxxxxxx.xxx");
+  FileNameText = new controls::TDataText(TRect(3, 1, 15, 2), "xxxxxxxx.xxx");
   Insert(FileNameText);
   ShowFileName(common::GameFileName, *this);
   Insert(new tv::TStaticText(TRect(18, 1, 79, 2), game.IsCampaign ? "Campaign" : "Scenario/Arena"));
@@ -103,7 +103,7 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   UnitNameLine = new TUnitNameLine(TRect(42, 8, 72, 9), static_cast<int>(gamedata::kMaxNameLength));
   Insert(UnitNameLine);
   Insert(new tv::TLabel(TRect(35, 8, 40, 9), "~N~ame", UnitNameLine));
-  TypeText = new TDataText(TRect(46, 10, 79, 11), "* Black Ice Throwers      ");
+  TypeText = new controls::TDataText(TRect(46, 10, 79, 11), "* Black Ice Throwers      ");
   Insert(TypeText);
   Insert(new tv::TButton(TRect(34, 10, 44, 12), "T~y~pe", common::cmChooseType, tv::bfNormal));
   ItemText = new tv::TStaticText(TRect(46, 12, 79, 13), "Staff of Potency");
@@ -195,7 +195,7 @@ void OpenGameDialog() {
     dialog->GoldDifficulty->SetData(&game.DifficultyGold);
     dialog->LevelDifficulty->SetData(&game.DifficultyLevel);
   }
-  UnitList->ShowRoster(kPlayer1);
+  UnitList->ShowRoster(gamedata::kPlayer1);
   UnitList->Select();
   tv::TProgram::deskTop->Insert(dialog);
   tv::TView::EnableCommand(common::cmAssignType);

@@ -1,8 +1,9 @@
 #include "editor/MagicItemsDialog.h"
 
+#include <memory>
 #include <string>
 
-#include "editor/DataText.h"
+#include "controls/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -10,6 +11,7 @@
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
 #include "platform/views/Button.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/ListBox.h"
 #include "platform/views/Program.h"
 #include "platform/views/ScrollBar.h"
@@ -31,7 +33,7 @@ TMagicItemsDialog::TMagicItemsDialog() : tv::TDialog(tv::TRect(1, 1, 59, 21), "M
   ItemList->NewList(&gamedata::EquipmentTable.ItemNames);
   Insert(ItemList);
   const TGameDialog* editor = Editor();
-  Insert(new TDataText(TRect(28, 17, 57, 18), editor != nullptr ? editor->UnitNameLine->data : ""));
+  Insert(new controls::TDataText(TRect(28, 17, 57, 18), editor != nullptr ? editor->UnitNameLine->data : ""));
   Insert(new tv::TButton(TRect(2, 17, 14, 19), "Cancel", tv::cmCancel, tv::bfNormal));
   Insert(new tv::TButton(TRect(15, 17, 27, 19), std::string("~A~ssign ") + kRightTriangle, tv::cmOK, tv::bfDefault));
   ItemList->Select();
@@ -45,16 +47,16 @@ int MagicItemNumber(std::string_view name) {
 
 void ChooseMagicItem() {
   if (CurrentUnit == nullptr || !CommitEditorFieldsChecked()) return;
-  auto* dialog = new TMagicItemsDialog;
-  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
-    tv::TListBox& list = *dialog->ItemList;
-    const int item = MagicItemNumber(list.GetText(list.focused, kWholeText));
-    if (item >= 0) {
-      CurrentUnit->MagicItem = static_cast<std::uint8_t>(item);
-      ShowUnitFields();
-    }
-  }
-  delete dialog;
+  tv::ExecDialog(*tv::TProgram::application, std::make_unique<TMagicItemsDialog>(),
+                 [](TMagicItemsDialog& dialog, std::uint16_t result) {
+                   if (result != tv::cmOK) return;
+                   tv::TListBox& list = *dialog.ItemList;
+                   const int item = MagicItemNumber(list.GetText(list.focused, kWholeText));
+                   if (item >= 0) {
+                     CurrentUnit->MagicItem = static_cast<std::uint8_t>(item);
+                     ShowUnitFields();
+                   }
+                 });
 }
 
 }  // namespace editor

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "common/AppState.h"
 #include "controls/LongInputLine.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/Label.h"
 #include "platform/views/Program.h"
 #include "platform/views/StaticText.h"
@@ -102,13 +105,13 @@ void EditResearch() {
   if (common::GameDialog == nullptr) return;
   auto& funding = gamedata::SavedGame.ResearchFunding;
   const auto before = funding;
-  auto* dialog = new TResearchDialog;
+  auto dialog = std::make_unique<TResearchDialog>();
   dialog->SetData(funding.data());
-  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
-    dialog->GetData(funding.data());
+  tv::ExecDialog(*tv::TProgram::application, std::move(dialog), [&](TResearchDialog& d, std::uint16_t result) {
+    if (result != tv::cmOK) return;
+    d.GetData(funding.data());
     if (funding != before) common::GameModified = true;
-  }
-  delete dialog;
+  });
 }
 
 }  // namespace editor

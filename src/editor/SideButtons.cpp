@@ -10,15 +10,15 @@ namespace editor {
 void TSideButtons::Changed(int item) {
   auto& game = gamedata::SavedGame;
   int side = CurrentSide;
-  if (item == 0 && CurrentSide == kPlayer2) {
-    side = kPlayer1;
-  } else if (item == 1 && CurrentSide == kPlayer1) {
-    if (game.Rosters[kPlayer2].empty()) {
+  if (item == 0 && CurrentSide == gamedata::kPlayer2) {
+    side = gamedata::kPlayer1;
+  } else if (item == 1 && CurrentSide == gamedata::kPlayer1) {
+    if (game.Rosters[gamedata::kPlayer2].empty()) {
       common::MessageBox("Evil units not assigned yet.", std::uint16_t{common::mbError} | common::mbOKButton);
       Press(0);
       return;
     }
-    side = kPlayer2;
+    side = gamedata::kPlayer2;
   }
   if (side == CurrentSide || UnitList == nullptr) return;
   const int old = CurrentSide;

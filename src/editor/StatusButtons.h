@@ -2,13 +2,13 @@
 // TStatusButtons: "Dead", "Reserve", "Deployed", "Broken". Choosing Reserve
 // or Deployed puts the unit back in shape at once (full morale, no wounds,
 // no dead, not moved); the other two are stored at the next commit.
-#include "editor/NotifyRadioButtons.h"
+#include "controls/NotifyRadioButtons.h"
 
 namespace editor {
 
-class TStatusButtons : public TNotifyRadioButtons {
+class TStatusButtons : public controls::TNotifyRadioButtons {
  public:
-  using TNotifyRadioButtons::TNotifyRadioButtons;
+  using controls::TNotifyRadioButtons::TNotifyRadioButtons;
 
   void Changed(int item) override;
 };

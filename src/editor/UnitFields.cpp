@@ -20,7 +20,6 @@ namespace editor {
 
 namespace {
 
-constexpr std::uint8_t kSiegeClass = 8;
 constexpr std::uint16_t kBrokenItem = 3;
 
 std::string KillsString(unsigned kills) {
@@ -119,7 +118,8 @@ void ShowUnitFields() {
   SetStaticText(dialog->TypeText, gamedata::TypeText(unit.TypeIndex));
   const gamedata::TEquipRecord* type = gamedata::TypeRecord(unit.TypeIndex);
   tv::TView::EnableCommand(common::cmChooseType);
-  if (category == gamedata::TUnitCategory::Volunteer || (type != nullptr && type->UnitClass == kSiegeClass))
+  const bool siegeEngine = type != nullptr && type->UnitClass == gamedata::kSiegeEngineClass;
+  if (category == gamedata::TUnitCategory::Volunteer || siegeEngine)
     tv::TView::DisableCommand(common::cmMagicItems);
   else
     tv::TView::EnableCommand(common::cmMagicItems);

@@ -33,7 +33,9 @@ class TGameFileList : public tv::TListBox {
   // Fills the list from the directory and wildcard of wildcardPath; warns
   // "Too many files." when entryLimit stopped the reading.
   void ReadDirectory(std::string_view wildcardPath);
-  // Shows files, focusing its first entry.
+  // Shows files, focusing its first entry. The list box's own NewList stays
+  // visible beside it; this list draws its files, never a string list.
+  using tv::TListBox::NewList;
   void NewList(std::unique_ptr<TGameFileCollection> files);
   // The search entry for s: its name upper-cased, a directory when the
   // search began with Shift (an upper-case letter) or s begins with ".".

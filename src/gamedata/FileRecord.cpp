@@ -1,7 +1,8 @@
 #include "gamedata/FileRecord.h"
 
-#include <cstring>
 #include <utility>
+
+#include "gamedata/LittleEndian.h"
 
 namespace gamedata {
 
@@ -12,9 +13,7 @@ std::uint64_t ContentsDigest(const std::vector<std::uint8_t>& bytes) {
   std::uint64_t h = 0xCBF29CE484222325ull ^ bytes.size();
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, bytes.data() + i, 8);
-    h = (h ^ w) * kMul;
+    h = (h ^ ReadLE<std::uint64_t>(bytes.data() + i)) * kMul;
     h ^= h >> 29;
   }
   for (; i < bytes.size(); ++i) {

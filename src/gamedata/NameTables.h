@@ -15,6 +15,8 @@ inline constexpr char kPlaceholderChar = '?';
 inline constexpr std::string_view kPlaceholder = "?";
 
 inline constexpr int kClassCount = 10;
+// Siege engines carry no magic item.
+inline constexpr int kSiegeEngineClass = 8;
 
 extern const std::array<std::string_view, kClassCount> ClassNames;
 // Code page 437 character codes.

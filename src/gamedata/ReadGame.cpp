@@ -5,34 +5,27 @@
 #include <memory>
 
 #include "gamedata/GameFile.h"
+#include "gamedata/LittleEndian.h"
 #include "gamedata/NameField.h"
 
 namespace gamedata {
 
 namespace {
 
-std::uint16_t U16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::int32_t I32(const std::uint8_t* p) {
-  std::int32_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// Steps 2 to 5: the header, the anchors and every value outside the unit
-// table. Returns 0 or the error of the failed read.
-int ReadBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
+// Everything but the unit table: the header and the anchors it gives, the
+// values at the anchors, then those counted back from the file's end (a
+// play-by-mail file is read as far too). Returns 0 or the error of the
+// failed read.
+int ReadGameBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
   std::uint8_t header[kHeaderSize];
   if (int e = file.ReadAt(0, header, sizeof header)) return e;
   game.GameTitle = NameFieldToStr(header, kTitleSize);
 
-  const std::uint16_t dim1 = U16(header + kMapDim1Offset);
-  const std::uint16_t dim2 = U16(header + kMapDim2Offset);
+  const std::uint16_t dim1 = ReadLE<std::uint16_t>(header + kMapDim1Offset);
+  const std::uint16_t dim2 = ReadLE<std::uint16_t>(header + kMapDim2Offset);
   std::uint8_t aux[2];
   if (int e = file.ReadAt(AuxCountPosFor(std::uint64_t{dim1} * dim2), aux, sizeof aux)) return e;
-  const TGameAnchors a = ComputeAnchors(dim1, dim2, U16(aux));
+  const TGameAnchors a = ComputeAnchors(dim1, dim2, ReadLE<std::uint16_t>(aux));
   if (!a.Valid) return sys::ioReadError;
   game.UnitTablePos = static_cast<std::uint32_t>(a.UnitTablePos);
   game.TurnBlockPos = static_cast<std::uint32_t>(a.TurnBlockPos);
@@ -51,8 +44,8 @@ int ReadBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
 
   std::uint8_t goldBlock[8 + kResearchGradesSize];
   if (int e = file.ReadAt(a.GoldBlockPos, goldBlock, sizeof goldBlock)) return e;
-  game.GoldP1 = I32(goldBlock + kGoldOffset);
-  game.GoldP2 = I32(goldBlock + kGoldOffset + 4);
+  game.GoldP1 = ReadLE<std::int32_t>(goldBlock + kGoldOffset);
+  game.GoldP2 = ReadLE<std::int32_t>(goldBlock + kGoldOffset + 4);
   std::memcpy(game.ResearchGrades.data(), goldBlock + kResearchGradesOffset, kResearchGradesSize);
 
   if (int e = file.ReadAt(a.CharacterBlockPos, game.CharacterBlock.data(), kCharacterBlockSize))
@@ -68,10 +61,10 @@ int ReadBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
   if (s < kCategoryCountsBack) return sys::ioReadError;
   std::uint8_t counts[8];
   if (int e = file.ReadAt(s - kCategoryCountsBack, counts, sizeof counts)) return e;
-  game.RegularCountP1 = U16(counts);
-  game.RegularCountP2 = U16(counts + 2);
-  game.HeroCountP1 = U16(counts + 4);
-  game.HeroCountP2 = U16(counts + 6);
+  game.RegularCountP1 = ReadLE<std::uint16_t>(counts);
+  game.RegularCountP2 = ReadLE<std::uint16_t>(counts + 2);
+  game.HeroCountP1 = ReadLE<std::uint16_t>(counts + 4);
+  game.HeroCountP2 = ReadLE<std::uint16_t>(counts + 6);
 
   std::uint8_t turnLimit;
   if (int e = file.ReadAt(s - kTurnLimitBack, &turnLimit, 1)) return e;
@@ -80,14 +73,20 @@ int ReadBlocks(GameFile& file, TSavedGame& game, bool& playByMail) {
   std::uint8_t tail[kResearchFundingSize + kCampaignBlockSize];
   static_assert(kResearchFundingBack - kCampaignBlockBack == kResearchFundingSize);
   if (int e = file.ReadAt(s - kResearchFundingBack, tail, sizeof tail)) return e;
-  std::memcpy(game.ResearchFunding.data(), tail, kResearchFundingSize);
+  static_assert(sizeof game.ResearchFunding == kResearchFundingSize);
+  for (std::size_t i = 0; i < game.ResearchFunding.size(); ++i)
+    game.ResearchFunding[i] = ReadLE<std::int32_t>(tail + 4 * i);
   game.IsCampaign = std::any_of(tail + kResearchFundingSize, tail + sizeof tail,
                                 [](std::uint8_t b) { return b != 0; });
   return 0;
 }
 
-// Step 7 after the table is read: one roster per player in file order.
-void BuildRosters(TSavedGame& game) {
+// Reads the unit table in one piece and builds one roster per player from
+// it, in file order: the records alternate between the players, and a named
+// record within its player's slot count is listed. UnitTableCopy := the
+// table. Returns 0 or the error of the failed read.
+int ReadUnitTable(GameFile& file, TSavedGame& game) {
+  if (int e = file.ReadAt(game.UnitTablePos, game.UnitTable.data(), kUnitTableSize)) return e;
   const unsigned slots[kPlayerCount] = {game.UnitSlotsP1, game.UnitSlotsP2};
   const unsigned regular[kPlayerCount] = {game.RegularCountP1, game.RegularCountP2};
   const unsigned heroes[kPlayerCount] = {game.HeroCountP1, game.HeroCountP2};
@@ -110,6 +109,8 @@ void BuildRosters(TSavedGame& game) {
     if (s == regular[p]) game.FirstHeroIndex[p] = n;
     if (s == regular[p] + heroes[p]) game.FirstVolunteerIndex[p] = n;
   }
+  game.UnitTableCopy = game.UnitTable;
+  return 0;
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   int e = file.TakeSize();
   // A play-by-mail game too large to hold is still recognised as one.
   if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
-  if (!e) e = ReadBlocks(file, *fresh, playByMail);
+  if (!e) e = ReadGameBlocks(file, *fresh, playByMail);
   if (e) {
     file.Close();
     return {LoadStatus::ReadError, e};
@@ -141,14 +142,12 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
     file.Close();
     return {LoadStatus::ReadError, sys::ioReadError};
   }
-  if (int re = file.ReadAt(fresh->UnitTablePos, fresh->UnitTable.data(), kUnitTableSize)) {
+  if (int re = ReadUnitTable(file, *fresh)) {
     file.Close();
     return {LoadStatus::ReadError, re};
   }
   if (int ce = file.Close()) return {LoadStatus::ReadError, ce};
 
-  BuildRosters(*fresh);
-  fresh->UnitTableCopy = fresh->UnitTable;
   RecordGameFile(fresh->File, file.Identity(), std::move(bytes));
   game = std::move(*fresh);
   return {LoadStatus::Ok, 0};

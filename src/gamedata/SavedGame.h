@@ -14,6 +14,8 @@ namespace gamedata {
 // The names of a player's occupied slots in file order; equal names allowed.
 using TRosterCollection = std::vector<std::string>;
 
+inline constexpr int kPlayer1 = 0;
+inline constexpr int kPlayer2 = 1;
 inline constexpr int kPlayerCount = 2;
 inline constexpr std::uint16_t kNoIndex = 999;  // no first hero / volunteer
 inline constexpr std::size_t kRosterSlotCount = kSlotsPerPlayer + 1;

@@ -1,12 +1,7 @@
 #include "reports/GameReport.h"
 
-#include "common/AppState.h"
-#include "editor/EditorState.h"
-#include "editor/GameDialog.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
-#include "reports/OutputDestination.h"
-#include "reports/ReportOutput.h"
 
 namespace reports {
 
@@ -16,7 +11,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kNameWidth = 24;
 
 // value right-aligned in width places; more digits take the room they need.
-std::string Right(unsigned value, std::size_t width) {
+std::string RightAligned(unsigned value, std::size_t width) {
   std::string digits = std::to_string(value);
   if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
   return digits;
@@ -25,9 +20,10 @@ std::string Right(unsigned value, std::size_t width) {
 std::string UnitLine(const gamedata::TUnitRecord& unit) {
   std::string name = gamedata::UnitNameOf(unit).substr(0, kNameWidth);
   name.resize(kNameWidth, ' ');
-  return name + Right(unit.Kills, 4) + "  " + std::string(gamedata::MagicItemCode(unit.MagicItem)) +
-         Right(unit.Experience, 5) + Right(unit.Morale, 5) + Right(unit.Wounds, 4) + Right(unit.Dead, 4) +
-         Right(unit.Column, 4) + Right(unit.Row, 4) + "  " + gamedata::TypeNameText(unit.TypeIndex);
+  return name + RightAligned(unit.Kills, 4) + "  " + std::string(gamedata::MagicItemCode(unit.MagicItem)) +
+         RightAligned(unit.Experience, 5) + RightAligned(unit.Morale, 5) + RightAligned(unit.Wounds, 4) +
+         RightAligned(unit.Dead, 4) + RightAligned(unit.Column, 4) + RightAligned(unit.Row, 4) + "  " +
+         gamedata::TypeNameText(unit.TypeIndex);
 }
 
 void AppendPlayer(std::string& text, const gamedata::TSavedGame& game, int player) {
@@ -50,18 +46,11 @@ std::string GameReportText(const std::string& fileName, const std::string& title
   text.append(kLineEnd);
   text += "Turn " + std::to_string(game.CurrentTurn) + " of " + std::to_string(game.TurnLimit);
   text.append(kLineEnd).append(kLineEnd);
-  AppendPlayer(text, game, editor::kPlayer1);
+  AppendPlayer(text, game, gamedata::kPlayer1);
   text.append(kLineEnd);
-  AppendPlayer(text, game, editor::kPlayer2);
+  AppendPlayer(text, game, gamedata::kPlayer2);
   text += '\f';
   return text;
-}
-
-void PrintGameReport() {
-  if (editor::Editor() == nullptr) return;
-  const std::string dest = AskOutputDestination();
-  if (NamesNothing(dest)) return;
-  SendReport(dest, GameReportText(common::GameFileName, editor::EditorGameValues().Title, gamedata::SavedGame));
 }
 
 }  // namespace reports

@@ -12,9 +12,4 @@ namespace reports {
 // units are the game image's.
 std::string GameReportText(const std::string& fileName, const std::string& title, const gamedata::TSavedGame& game);
 
-// Asks for the destination and sends the open game's report there. The
-// editor's unsaved fields are not committed first; nothing of the game
-// changes.
-void PrintGameReport();
-
 }  // namespace reports

@@ -156,7 +156,7 @@ TEST_F(EditorTest, FilledFromTheGame) {
   EXPECT_EQ(d.GoldLine2->data, "5678");
   EXPECT_EQ(d.GoldDifficulty->value, 3);
   EXPECT_EQ(d.LevelDifficulty->value, 2);
-  EXPECT_EQ(editor::CurrentSide, editor::kPlayer1);
+  EXPECT_EQ(editor::CurrentSide, gamedata::kPlayer1);
   EXPECT_EQ(editor::CurrentUnit, &Record(0));
   EXPECT_EQ(d.current, editor::UnitList);
   EXPECT_TRUE(tv::TView::CommandEnabled(common::cmResearch));

@@ -93,7 +93,7 @@ TEST_F(EditorTest, SwitchingSidesCommitsAndReturnsToTheRememberedUnit) {
       .Key(screen::kbAltS)
       .Key(kbRight)
       .Then([&] {
-        EXPECT_EQ(editor::CurrentSide, editor::kPlayer2);
+        EXPECT_EQ(editor::CurrentSide, gamedata::kPlayer2);
         EXPECT_EQ(Record(6).Morale, 33);
         EXPECT_EQ(editor::CurrentUnit, &Record(1));
         EXPECT_EQ(d.UnitNameLine->data, "Orcs");
@@ -102,7 +102,7 @@ TEST_F(EditorTest, SwitchingSidesCommitsAndReturnsToTheRememberedUnit) {
       })
       .Key(kbLeft)
       .Then([&] {
-        EXPECT_EQ(editor::CurrentSide, editor::kPlayer1);
+        EXPECT_EQ(editor::CurrentSide, gamedata::kPlayer1);
         EXPECT_EQ(editor::UnitList->focused, 3);
         EXPECT_EQ(editor::CurrentUnit, &Record(6));
         EXPECT_EQ(d.MoraleLine->data, "33");
@@ -121,7 +121,7 @@ TEST_F(EditorTest, NoSecondPlayerUnitsKeepsThePlayerOneSide) {
       .Then([&] {
         EXPECT_EQ(BoxText(ui()), std::vector<std::string>{});
         EXPECT_EQ(dialog().SideButtons->value, 0);
-        EXPECT_EQ(editor::CurrentSide, editor::kPlayer1);
+        EXPECT_EQ(editor::CurrentSide, gamedata::kPlayer1);
         EXPECT_EQ(editor::CurrentUnit, &Record(0));
       });
   ui().Run();

@@ -25,6 +25,7 @@ namespace filedialogstest {
 namespace {
 
 using filedialogs::TGameFileDialog;
+using screen::kbDown;
 using screen::kbEnter;
 using screen::kbEsc;
 
@@ -102,6 +103,82 @@ TEST_F(GameFileDialogTest, PaneShowsTheListingAndTheFocusedGame) {
   });
   ui_.Key(kbEsc);
   EXPECT_EQ(ui_.Exec(dialog), tv::cmCancel);
+}
+
+// The colours the pane and the list take from the dialog's palette: the pane
+// its own entry (30, not the list divider's 29); the list's focused entry the
+// focused colour (27) while the list is focused and the selected colour (28)
+// while another control is, so the entry stays visible as the one chosen.
+TEST_F(GameFileDialogTest, PaneAndFocusedEntryColours) {
+  TGameFileDialog* dialog = Open();
+  const auto entry = [&](int n) {
+    return static_cast<std::uint8_t>(dialog->GetColor(static_cast<std::uint16_t>(n)));
+  };
+  ui_.Then([&] {
+    ASSERT_TRUE(dialog->FileName->GetState(tv::sfSelected));
+    ASSERT_NE(entry(30), entry(29));
+    for (int x = kPaneX; x < kPaneX + kPaneWidth; ++x) {
+      EXPECT_EQ(ui_.Attr(x, 19), entry(30)) << x;
+      EXPECT_EQ(ui_.Attr(x, 20), entry(30)) << x;
+    }
+    ASSERT_NE(entry(28), entry(26));
+    EXPECT_EQ(ui_.Attr(19, 9), entry(28));   // GAME1.SAV, focused in the list
+    EXPECT_EQ(ui_.Attr(19, 10), entry(26));  // GAME3.SAV
+  });
+  ui_.Then([&] { dialog->FileList->Select(); }).Then([&] {
+    EXPECT_EQ(ui_.Attr(19, 9), entry(27));
+    EXPECT_EQ(ui_.Attr(19, 10), entry(26));
+  });
+  ui_.Key(kbEsc);
+  EXPECT_EQ(ui_.Exec(dialog), tv::cmCancel);
+}
+
+// The pane's path fills its row from column 1; one character more and it is
+// cut at its start, "\xAE" and the last 45 characters kept.
+TEST_F(GameFileDialogTest, PanePathCutAtExactlyItsColumn) {
+  TGameFileDialog* dialog = Open();
+  const std::string fits = "/" + std::string(39, 'a') + "/*.SAV";    // 46 characters
+  const std::string longer = "/" + std::string(40, 'b') + "/*.SAV";  // 47
+  ASSERT_EQ(fits.size(), 46u);
+  ASSERT_EQ(longer.size(), 47u);
+  const auto show = [&](const std::string& path) {
+    dialog->Directory = path.substr(0, path.size() - 5);
+    dialog->DrawView();
+  };
+  ui_.Then([&] { show(fits); }).Then([&] { EXPECT_EQ(PaneRow(ui_, 0), " " + fits); });
+  ui_.Then([&] { show(longer); }).Then([&] {
+    EXPECT_EQ(PaneRow(ui_, 0), " \xAE" + longer.substr(2));
+    EXPECT_EQ(longer.substr(2).size(), 45u);
+  });
+  ui_.Key(kbEsc);
+  EXPECT_EQ(ui_.Exec(dialog), tv::cmCancel);
+}
+
+// However the list comes to focus directory OLD (cursor keys, the search
+// that an upper-case letter starts among the directories, a click), the
+// name line holds exactly OLD/ and the wildcard, and shows it.
+TEST_F(GameFileDialogTest, FocusingADirectoryPutsItAndTheWildcardIntoTheNameLine) {
+  struct Case {
+    const char* how;
+    std::function<void(test::UiHarness&)> focus;
+  } const cases[] = {
+      {"cursor keys", [](test::UiHarness& ui) { ui.Keys({kbDown, kbDown, kbDown, kbDown}); }},
+      {"search", [](test::UiHarness& ui) { ui.Key(static_cast<std::uint16_t>(screen::ScanCodeOf('O') << 8 | 'O')); }},
+      {"click", [](test::UiHarness& ui) { ui.Click(20, 13); }},  // row 13: the fifth entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TGameFileDialog* dialog = Open();
+    ui_.Then([&] { dialog->FileList->Select(); });
+    c.focus(ui_);
+    ui_.Then([&] {
+      EXPECT_EQ(Focused(), "OLD/");
+      EXPECT_EQ(dialog->FileName->data, "OLD/*.SAV");
+      EXPECT_EQ(ui_.Row(6).substr(18, 28), " OLD/*.SAV" + std::string(18, ' '));
+    });
+    ui_.Key(kbEsc);
+    EXPECT_EQ(ui_.Exec(dialog), tv::cmCancel);
+  }
 }
 
 TEST_F(GameFileDialogTest, ClosingChecksTheName) {

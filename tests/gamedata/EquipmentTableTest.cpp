@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "ScratchDir.h"
 #include "fixtures/Builder.h"
 #include "gamedata/EquipmentTable.h"
@@ -18,6 +22,21 @@ class EquipmentTableTest : public CleanState {
     return gamedata::ReadEquipmentTable(dir_.Put("MAGEQUIP.DAT", bytes), EquipmentTable);
   }
 };
+
+// The record numbers the browser's keys list, in record order, and the
+// numbers 0 to n - 1.
+std::vector<int> ListedRecords() {
+  std::vector<int> numbers;
+  for (const auto& key : EquipmentTable.Keys) numbers.push_back(gamedata::KeyRecordNumber(key));
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::vector<int> RecordsUpTo(int n) {
+  std::vector<int> numbers(static_cast<std::size_t>(n));
+  std::iota(numbers.begin(), numbers.end(), 0);
+  return numbers;
+}
 
 TEST_F(EquipmentTableTest, CountsWholeRecordsAfterTheTwoLeadingBytes) {
   struct Case {
@@ -40,21 +59,26 @@ TEST_F(EquipmentTableTest, CountsWholeRecordsAfterTheTwoLeadingBytes) {
     gamedata::ResetEquipmentTable();
     ASSERT_EQ(Load(fixtures::BuildEquipmentTable(fixtures::NumberedTypes(c.types), c.trailing)), 0);
     EXPECT_EQ(EquipmentTable.Count, c.expected);
-    EXPECT_EQ(EquipmentTable.Records.size(), static_cast<std::size_t>(c.expected));
-    EXPECT_EQ(EquipmentTable.Keys.size(), static_cast<std::size_t>(c.expected));
+    EXPECT_EQ(ListedRecords(), RecordsUpTo(c.expected));
+    if (c.expected > 0) {
+      EXPECT_EQ(gamedata::TypeNameOf(EquipmentTable.Records.back()), fixtures::NumberedTypes(c.types).back().name);
+    }
   }
 }
 
 TEST_F(EquipmentTableTest, EmptyFileGivesEmptyTable) {
   ASSERT_EQ(Load({}), 0);
   EXPECT_EQ(EquipmentTable.Count, 0);
-  EXPECT_EQ(EquipmentTable.ItemNames.size(), 28u);
+  EXPECT_TRUE(EquipmentTable.Keys.empty());
+  // The magic items are the game's, not the table's: all of them are listed.
+  EXPECT_TRUE(std::is_permutation(EquipmentTable.ItemNames.begin(), EquipmentTable.ItemNames.end(),
+                                  gamedata::MagicItemNames.begin(), gamedata::MagicItemNames.end()));
 }
 
 TEST_F(EquipmentTableTest, ReadsAtMostAThousandRecords) {
   ASSERT_EQ(Load(fixtures::BuildEquipmentTable(fixtures::NumberedTypes(1003))), 0);
   EXPECT_EQ(EquipmentTable.Count, 1000);
-  EXPECT_EQ(EquipmentTable.Keys.size(), 1000u);
+  EXPECT_EQ(ListedRecords(), RecordsUpTo(1000));
   EXPECT_EQ(gamedata::TypeNameOf(EquipmentTable.Records[999]),
             fixtures::NumberedTypes(1000)[999].name);
 }
@@ -197,7 +221,7 @@ TEST_F(EquipmentTableTest, AFailingStepReportsItsErrorAndLeavesTheTableAlone) {
     gamedata::TEquipmentTable scratch;
     ASSERT_EQ(gamedata::ReadEquipmentTable(path, scratch), 0);
   });
-  ASSERT_EQ(steps.size(), 5u);  // open, size, seek, read, close
+  ExpectOnlyReads(steps);
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
     gamedata::TEquipmentTable table;

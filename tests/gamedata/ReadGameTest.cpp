@@ -21,6 +21,12 @@ class ReadGameTest : public CleanState {
   }
 };
 
+// SmallGame's rosters: every named record within its side's slot count, in
+// file order.
+const gamedata::TRosterCollection kRosterP1 = {"Brennic Guard", "Tallow Pikes", "Moor Runners", "Lord Aske",
+                                               "Free Blades"};
+const gamedata::TRosterCollection kRosterP2 = {"Grey Host", "Ash Crawlers", "Vurm's Eye"};
+
 struct Shape {
   const char* name;
   bool campaign;
@@ -96,8 +102,8 @@ TEST_F(ReadGameTest, TheImageHoldsWhatTheFixturePlaced) {
     EXPECT_EQ(u.Wounds, expected.wounds);
     EXPECT_EQ(u.Status, expected.status);
     EXPECT_TRUE(gamedata::IsMoved(u));
-    EXPECT_EQ(g.Rosters[0].size(), 5u);
-    EXPECT_EQ(g.Rosters[1].size(), 3u);
+    EXPECT_EQ(g.Rosters[0], kRosterP1);
+    EXPECT_EQ(g.Rosters[1], kRosterP2);
   }
 }
 
@@ -165,8 +171,7 @@ TEST_F(ReadGameTest, AFailedReadLeavesTheOpenGameAsItWas) {
     gamedata::TSavedGame scratch;
     ASSERT_EQ(gamedata::ReadGame(path, scratch).Status, LoadStatus::Ok);
   });
-  // Open, identity, positioning, the one read of the whole file, close.
-  ASSERT_EQ(steps.size(), 5u);
+  ExpectOnlyReads(steps);
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
     sys::ClearFaults();
@@ -176,7 +181,7 @@ TEST_F(ReadGameTest, AFailedReadLeavesTheOpenGameAsItWas) {
                                                        : LoadStatus::ReadError);
     EXPECT_EQ(r.Error, sys::ioReadError);
     EXPECT_EQ(SavedGame.GameTitle, "Siege of Qarn Hollow");
-    EXPECT_EQ(SavedGame.Rosters[0].size(), 5u);
+    EXPECT_EQ(SavedGame.Rosters[0], kRosterP1);
   }
   sys::ClearFaults();
   EXPECT_EQ(gamedata::ReadGame(dir_ / "MISSING.SAV", SavedGame).Status, LoadStatus::OpenFailed);

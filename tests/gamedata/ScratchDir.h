@@ -35,4 +35,18 @@ using test::FaultStep;
 using test::OpName;
 using test::StepsOf;
 
+// Reading a file opens, reads and closes it and changes no file: every
+// fault loop over such steps then fails each kind of call a read makes.
+inline void ExpectOnlyReads(const std::vector<FaultStep>& steps) {
+  const auto has = [&](sys::FaultOp op) {
+    for (const FaultStep& s : steps)
+      if (s.op == op) return true;
+    return false;
+  };
+  for (auto op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Close})
+    EXPECT_TRUE(has(op)) << static_cast<int>(op);
+  for (auto op : {sys::FaultOp::Write, sys::FaultOp::Flush, sys::FaultOp::Rename, sys::FaultOp::Remove})
+    EXPECT_FALSE(has(op)) << static_cast<int>(op);
+}
+
 }  // namespace gamedatatest

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ReportFixture.h"
+#include "app/PrintGame.h"
 #include "common/MessageBox.h"
 #include "controls/WordInputLine.h"
 #include "editor/UnitFields.h"
@@ -68,7 +69,7 @@ class GameReportTest : public ReportTest {
     ReportTest::SetUp();
     LoadTypes(Types());
   }
-  std::string Print(std::optional<std::string> dest) { return Answer([] { reports::PrintGameReport(); }, dest); }
+  std::string Print(std::optional<std::string> dest) { return Answer([] { app::PrintGameReport(); }, dest); }
 };
 
 TEST_F(GameReportTest, WorkedExample) {

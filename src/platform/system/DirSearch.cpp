@@ -8,6 +8,7 @@
 
 #include "platform/system/ErrorMap.h"
 #include "platform/system/File.h"
+#include "platform/system/Paths.h"
 #include "platform/system/NameCase.h"
 #include "platform/system/Permissions.h"
 
@@ -149,8 +150,8 @@ int GetFileAttr(const std::string& path, std::uint8_t* attr) {
   *attr = 0;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return PathErrorNumber(errno, path);
-  const std::size_t slash = path.find_last_of('/');
-  *attr = AttrOf(slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1), st);
+  const PathParts parts = FSplit(path);
+  *attr = AttrOf(parts.name + parts.ext, st);
   return ioOK;
 }
 

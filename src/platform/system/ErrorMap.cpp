@@ -5,17 +5,16 @@
 #include <cerrno>
 
 #include "platform/system/File.h"
+#include "platform/system/Paths.h"
 
 namespace sys {
 
 namespace {
 
 int MissingError(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ioFileNotFound;
-  const std::string dir = slash == 0 ? std::string("/") : path.substr(0, slash);
+  if (FSplit(path).dir.empty()) return ioFileNotFound;
   struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return ioFileNotFound;
+  if (::stat(ContainingDir(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return ioFileNotFound;
   return ioPathNotFound;
 }
 

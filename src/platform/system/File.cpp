@@ -11,6 +11,7 @@
 
 #include "platform/system/ErrorMap.h"
 #include "platform/system/Fault.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Permissions.h"
 
 namespace sys {
@@ -189,8 +190,7 @@ int File::Close() {
 }
 
 int FlushDirOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string dir = ContainingDir(path);
   if (const int fault = CheckFault(FaultOp::Flush, dir)) return fault;
   const int fd = OpenFd(AT_FDCWD, dir, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return ioWriteError;

@@ -143,6 +143,13 @@ PathParts FSplit(std::string_view path) {
   return parts;
 }
 
+std::string ContainingDir(std::string_view path) {
+  std::string dir = FSplit(path).dir;
+  if (dir.empty()) return ".";
+  if (dir.size() > 1) dir.pop_back();
+  return dir;
+}
+
 int GetCurrentDir(std::string* dir) {
   std::vector<char> buf(256);
   while (::getcwd(buf.data(), buf.size()) == nullptr) {

@@ -33,6 +33,9 @@ struct PathParts {
 // Splits without touching the disk. A name that is only dots before its last
 // dot (".", "..", ".profile") has no extension.
 PathParts FSplit(std::string_view path);
+// The directory that holds path, as a name to open: "." for a bare name,
+// "/" for a name at the root, else everything before the last separator.
+std::string ContainingDir(std::string_view path);
 
 // The current directory without a trailing separator ("/" at the root).
 int GetCurrentDir(std::string* dir);

@@ -79,9 +79,6 @@ class TSortedCollection {
                    items_.end());
   }
 
-  void AtRemove(std::size_t index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index)); }
-  void Clear() { items_.clear(); }
-
   std::size_t Count() const { return items_.size(); }
   bool Empty() const { return items_.empty(); }
   const T& At(std::size_t index) const { return items_.at(index); }

@@ -26,10 +26,6 @@ struct TRect {
     a.x = std::max(a.x, r.a.x); a.y = std::max(a.y, r.a.y);
     b.x = std::min(b.x, r.b.x); b.y = std::min(b.y, r.b.y);
   }
-  void Union(const TRect& r) {
-    a.x = std::min(a.x, r.a.x); a.y = std::min(a.y, r.a.y);
-    b.x = std::max(b.x, r.b.x); b.y = std::max(b.y, r.b.y);
-  }
   bool Contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
   bool IsEmpty() const { return a.x >= b.x || a.y >= b.y; }
   int Width() const { return b.x - a.x; }

@@ -75,12 +75,6 @@ TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
   return nullptr;
 }
 
-void TGroup::ForEach(const std::function<void(TView*)>& action) const {
-  const std::vector<TView*> views = subviews_;
-  for (TView* v : views)
-    if (Contains(v)) action(v);
-}
-
 // ---- Drawing ----------------------------------------------------------------
 
 void TGroup::Draw() {
@@ -200,10 +194,6 @@ TView* TGroup::FindNext(bool forwards) const {
     if (v != current && CanBeCurrent(v)) return v;
   }
   return nullptr;
-}
-
-void TGroup::SelectNext(bool forwards) {
-  if (TView* next = FindNext(forwards)) next->Select();
 }
 
 bool TGroup::FocusNext(bool forwards) {

@@ -23,7 +23,6 @@ class TGroup : public TView {
   TView* First() const { return subviews_.empty() ? nullptr : subviews_.front(); }
   TView* Last() const { return subviews_.empty() ? nullptr : subviews_.back(); }
   TView* FirstThat(const std::function<bool(TView*)>& test) const;
-  void ForEach(const std::function<void(TView*)>& action) const;
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;
@@ -31,7 +30,6 @@ class TGroup : public TView {
   void ChangeBounds(const TRect& bounds) override;
 
   // Focus among the subviews, in insertion order.
-  void SelectNext(bool forwards);
   bool FocusNext(bool forwards);
   void SetCurrent(TView* view);
   // Makes the topmost visible, selectable, enabled subview current (or none).

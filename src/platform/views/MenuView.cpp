@@ -1,19 +1,12 @@
 #include "platform/views/MenuView.h"
 
 #include "platform/screen/KeyCodes.h"
+#include "platform/system/NameCase.h"
 #include "platform/views/Group.h"
 #include "platform/views/MenuBox.h"
 #include "platform/views/Program.h"
 
 namespace tv {
-
-namespace {
-
-char UpperAscii(std::uint8_t c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
-}
-
-}  // namespace
 
 TMenuView::TMenuView(const TRect& bounds, TMenu* menu, TMenuView* parent)
     : TView(bounds), menu_(menu), parent_(parent) {
@@ -175,7 +168,7 @@ std::optional<std::uint16_t> TMenuView::HandleKey(const TEvent& event) {
   // Hot letters: plain or with Alt. An Alt+letter that no item here takes
   // may belong to a level further out.
   const char alt = screen::AltChar(key);
-  const char hot = alt != '\0' ? alt : UpperAscii(event.keyDown.CharCode());
+  const char hot = alt != '\0' ? alt : sys::UpperAscii(static_cast<char>(event.keyDown.CharCode()));
   const int item = FindHotKey(*menu_, hot);
   if (item >= 0) {
     if (!(*menu_)[static_cast<std::size_t>(item)].Selectable()) return std::nullopt;

@@ -321,12 +321,6 @@ void TView::SetCursor(int x, int y) {
 
 void TView::ShowCursor() { SetState(sfCursorVis, true); }
 
-void TView::HideCursor() { SetState(sfCursorVis, false); }
-
-void TView::NormalCursor() { SetState(sfCursorIns, false); }
-
-void TView::BlockCursor() { SetState(sfCursorIns, true); }
-
 // ---- Modal execution, validation, data --------------------------------------
 
 std::uint16_t TView::Execute() { return cmCancel; }
@@ -351,13 +345,6 @@ TView* TView::NextView() const {
   const auto& list = owner->Subviews();
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() || it + 1 == list.end() ? nullptr : *(it + 1);
-}
-
-TView* TView::PrevView() const {
-  if (owner == nullptr) return nullptr;
-  const auto& list = owner->Subviews();
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() || it == list.begin() ? nullptr : *(it - 1);
 }
 
 TView* TView::TopView() const {

@@ -155,9 +155,6 @@ class TView {
   // Cursor, in the view's coordinates.
   void SetCursor(int x, int y);
   void ShowCursor();
-  void HideCursor();
-  void NormalCursor();
-  void BlockCursor();
   TPoint CursorPos() const { return cursor_; }
 
   // Modal execution and validation.
@@ -172,7 +169,6 @@ class TView {
 
   virtual std::uint16_t GetHelpCtx();
   TView* NextView() const;  // the next subview of the owner, or nullptr
-  TView* PrevView() const;
   TView* TopView() const;   // the innermost modal view
 
   // The global command set.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,16 @@ TEST(Paths, FSplit) {
     EXPECT_EQ(p.name, c.name) << c.in;
     EXPECT_EQ(p.ext, c.ext) << c.in;
   }
+}
+
+// The directory to open for a path's entry: a bare name lies in ".", a name
+// right under the root in "/".
+TEST(Paths, ContainingDir) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/a/b/GAME1.SAV", "/a/b"}, {"GAME1.SAV", "."}, {"/GAME1.SAV", "/"}, {"sub/G.SAV", "sub"},
+      {"/x/", "/x"},              {"//G.SAV", "/"},   {"/", "/"},
+  };
+  for (const auto& [path, dir] : cases) EXPECT_EQ(ContainingDir(path), dir) << path;
 }
 
 TEST(Paths, InvalidNameCharsOnlyInTheName) {

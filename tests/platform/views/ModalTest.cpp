@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <stdexcept>
 
 #include "Probe.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
+#include "platform/views/ExecDialog.h"
 #include "support/UiHarness.h"
 
 namespace {
@@ -209,6 +212,54 @@ TEST(DialogTest, TopLineDragsAMovableDialogOnly) {
     const tv::TPoint expected = flags != 0 ? tv::TPoint{15, 5} : tv::TPoint{10, 3};
     EXPECT_EQ(dialog->origin, expected) << int{flags};
   }
+}
+
+// A dialog that says when it is gone, and a view that throws on a key.
+class WatchedDialog : public tv::TDialog {
+ public:
+  explicit WatchedDialog(bool* gone) : tv::TDialog({10, 3, 50, 13}, "Test"), gone_(gone) {}
+  ~WatchedDialog() override { *gone_ = true; }
+
+ private:
+  bool* gone_;
+};
+
+class Thrower : public test::Probe {
+ public:
+  using test::Probe::Probe;
+  void HandleEvent(tv::TEvent& event) override {
+    if (event.what == tv::evKeyDown && event.keyDown.keyCode == 't') throw std::runtime_error("thrown");
+    test::Probe::HandleEvent(event);
+  }
+};
+
+// ExecDialog hands the dialog to read while it is still there, and disposes
+// of it afterwards, also when something throws while it runs.
+TEST(ExecDialogTest, DisposesOfTheDialogAfterReadAndOnAThrow) {
+  test::UiHarness ui;
+  ui.Run();
+  bool gone = false;
+  auto dialog = std::make_unique<WatchedDialog>(&gone);
+  auto* thrower = new Thrower({2, 2, 10, 3});
+  dialog->Insert(thrower);
+  thrower->Select();
+  ui.Key(kbEsc);
+  const bool readSawIt = tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog),
+                                        [&](WatchedDialog& d, std::uint16_t result) {
+                                          return !gone && result == tv::cmCancel && d.owner == nullptr;
+                                        });
+  EXPECT_TRUE(readSawIt);
+  EXPECT_TRUE(gone);
+
+  gone = false;
+  dialog = std::make_unique<WatchedDialog>(&gone);
+  thrower = new Thrower({2, 2, 10, 3});
+  dialog->Insert(thrower);
+  thrower->Select();
+  ui.Key('t');
+  EXPECT_THROW(tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog)), std::runtime_error);
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(tv::TProgram::deskTop->current, nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // character 3 centre it; every byte shows as its own character.
 #include "platform/views/StaticText.h"
 
-namespace editor {
+namespace controls {
 
 class TDataText : public tv::TStaticText {
  public:
@@ -14,4 +14,4 @@ class TDataText : public tv::TStaticText {
   void Draw() override;
 };
 
-}  // namespace editor
+}  // namespace controls

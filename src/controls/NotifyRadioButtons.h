@@ -4,7 +4,7 @@
 // cursor key, also when the item was already on.
 #include "platform/views/RadioButtons.h"
 
-namespace editor {
+namespace controls {
 
 class TNotifyRadioButtons : public tv::TRadioButtons {
  public:
@@ -15,4 +15,4 @@ class TNotifyRadioButtons : public tv::TRadioButtons {
   virtual void Changed(int item) = 0;
 };
 
-}  // namespace editor
+}  // namespace controls

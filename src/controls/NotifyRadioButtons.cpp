@@ -1,6 +1,6 @@
-#include "editor/NotifyRadioButtons.h"
+#include "controls/NotifyRadioButtons.h"
 
-namespace editor {
+namespace controls {
 
 void TNotifyRadioButtons::Press(int item) {
   tv::TRadioButtons::Press(item);
@@ -12,4 +12,4 @@ void TNotifyRadioButtons::MovedTo(int item) {
   Changed(item);
 }
 
-}  // namespace editor
+}  // namespace controls

@@ -1,8 +1,8 @@
-#include "editor/DataText.h"
+#include "controls/DataText.h"
 
 #include <string>
 
-namespace editor {
+namespace controls {
 
 void TDataText::Draw() {
   const auto color = static_cast<std::uint8_t>(GetColor(1));
@@ -15,4 +15,4 @@ void TDataText::Draw() {
   }
 }
 
-}  // namespace editor
+}  // namespace controls
