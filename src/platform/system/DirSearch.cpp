@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/File.h"
 #include "platform/system/NameCase.h"
 #include "platform/system/Permissions.h"
@@ -90,7 +91,7 @@ int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, c
   out->clear();
   const std::string path = dir.empty() ? std::string(".") : dir;
   DIR* d = ::opendir(path.c_str());
-  if (d == nullptr) return errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound;
+  if (d == nullptr) return Fail(errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound, errno);
   const int fd = ::dirfd(d);
   struct stat st {};
   if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && WildcardMatch(q.pattern, ".."))) {
@@ -148,7 +149,10 @@ int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, st
 int GetFileAttr(const std::string& path, std::uint8_t* attr) {
   *attr = 0;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return PathErrorNumber(errno, path);
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    return Fail(PathErrorNumber(err, path), err);
+  }
   const std::size_t slash = path.find_last_of('/');
   *attr = AttrOf(slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1), st);
   return ioOK;

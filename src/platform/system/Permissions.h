@@ -3,8 +3,12 @@
 // attribute means it: root is refused a file that has no write bit at all.
 #include <sys/stat.h>
 
+#include <string>
+
 namespace sys {
 
 bool WritableByUser(const struct stat& st);
+// True when path names an existing file that WritableByUser refuses.
+bool IsReadOnlyFile(const std::string& path);
 
 }  // namespace sys

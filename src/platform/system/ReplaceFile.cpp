@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
 
 namespace sys {
 
@@ -36,17 +37,20 @@ int ReplaceFile(const std::string& target, const std::vector<std::uint8_t>& byte
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists) {
-    if (!S_ISREG(st.st_mode)) return ioAccessDenied;
+    if (!S_ISREG(st.st_mode)) return Fail(ioAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
     // Through a link, the file it names is the one to replace.
     std::unique_ptr<char, decltype(&::free)> real(::realpath(target.c_str(), nullptr), &::free);
-    if (real == nullptr) return PathErrorNumber(errno, target);
+    if (real == nullptr) {
+      const int err = errno;
+      return Fail(PathErrorNumber(err, target), err);
+    }
     dest = real.get();
   }
   const std::string temporary = TemporaryNameFor(dest);
   File out;
   if (const int e = out.Open(temporary, OpenMode::CreateNew)) return e;
   int e = WriteAll(out, bytes);
-  if (!e && exists && ::chmod(temporary.c_str(), st.st_mode & 07777) != 0) e = ioWriteError;
+  if (!e && exists && ::chmod(temporary.c_str(), st.st_mode & 07777) != 0) e = Fail(ioWriteError, errno);
   FileIdentity id;
   if (!e) e = out.Identity(&id);
   const int closeError = out.Close();
