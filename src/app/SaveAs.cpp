@@ -48,10 +48,11 @@ bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& 
   // copy is written, so the new file appears whole and edited or not at
   // all, and a file it replaces stays as it was until then.
   std::vector<std::uint8_t> bytes = game.File.Bytes;
+  sys::ClearCause();
   sys::FileIdentity written;
   if (!gamedata::ApplyPatch(gamedata::BuildPatch(game, values, bytes.size()), bytes) ||
       sys::ReplaceFile(newName, bytes, &written) != sys::ioOK) {
-    common::MessageBox("Error writing file.", std::uint16_t{common::mbError} | common::mbOKButton);
+    common::MessageBox(common::WithCause("Error writing file."), std::uint16_t{common::mbError} | common::mbOKButton);
     return false;
   }
   gamedata::RecordWrittenValues(game, values);

@@ -168,7 +168,7 @@ TEST(LoadGame, MissingFileChangesNothing) {
     Session s;
     const std::string open = common::GameFileName;
     tv::TView* dialog = common::GameDialog;
-    s.Open(c.typed, "Cannot open " + s.inst.save + "/GAME4.SAV.");
+    s.Open(c.typed, "Cannot open " + s.inst.save + "/GAME4.SAV. No such file or directory");
     EXPECT_EQ(common::GameFileName, open);
     EXPECT_EQ(common::GameDialog, dialog);
     EXPECT_TRUE(GameCommandsEnabled());
