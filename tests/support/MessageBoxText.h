@@ -1,9 +1,10 @@
 #pragma once
-// Reads the open message box off an 80x25 memory screen: the box stands at
+// Reads the open message box off an 80-column memory screen: the box stands at
 // columns 20 to 59, centred over the desktop (rows 7 to 14 when it is 8 rows
 // high), its text area at columns 23 to 57 from its third row to the row
 // above the buttons.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/UiHarness.h"
@@ -12,11 +13,13 @@ namespace test {
 
 // The rows of the box's frame, top and bottom; {-1, -1} when none is shown.
 inline std::pair<int, int> BoxFrameRows(UiHarness& ui) {
-  for (int top = 0; top < 25; ++top) {
-    const std::string row = ui.Row(top);
+  const std::vector<std::string> screen = ui.Screen();
+  const auto rows = static_cast<int>(screen.size());
+  for (int top = 0; top < rows; ++top) {
+    const std::string& row = screen[static_cast<std::size_t>(top)];
     if (row.size() < 60 || row[20] != '\xC9' || row[59] != '\xBB') continue;
-    for (int bottom = top + 1; bottom < 25; ++bottom) {
-      if (ui.Row(bottom)[20] == '\xC8') return {top, bottom};
+    for (int bottom = top + 1; bottom < rows; ++bottom) {
+      if (screen[static_cast<std::size_t>(bottom)][20] == '\xC8') return {top, bottom};
     }
   }
   return {-1, -1};
