@@ -170,6 +170,7 @@ TEST_F(ReadGameTest, FailedOpensAndReadsNameTheirReasonAndTheHostsCause) {
   const std::string locked = dir_.Put("LOCKED.SAV", fixtures::BuildGame(SmallGame()).bytes);
   ::chmod(locked.c_str(), 0444);
   std::filesystem::create_directory(dir_ / "DIR.SAV");
+  ::chmod((dir_ / "DIR.SAV").c_str(), 0555);  // no write bit: still no read-only file
   struct Case {
     const char* name;
     std::string path;

@@ -41,7 +41,7 @@ bool WritableByUser(const struct stat& st) {
 
 bool IsReadOnlyFile(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !WritableByUser(st);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !WritableByUser(st);
 }
 
 }  // namespace sys

@@ -8,7 +8,7 @@
 namespace sys {
 
 bool WritableByUser(const struct stat& st);
-// True when path names an existing file that WritableByUser refuses.
+// True when path names an existing regular file that WritableByUser refuses.
 bool IsReadOnlyFile(const std::string& path);
 
 }  // namespace sys
