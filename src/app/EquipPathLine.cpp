@@ -1,5 +1,6 @@
 #include "app/EquipPathLine.h"
 
+#include <cerrno>
 #include <string>
 
 #include "app/ConfigFile.h"
@@ -16,8 +17,12 @@ TEquipPathLine::TEquipPathLine(const tv::TRect& bounds)
 bool TEquipPathLine::Valid(std::uint16_t command) {
   // Only closing with OK checks the path: not Cancel, nor the insertion test.
   if (command == tv::cmCancel || command == tv::cmValid) return true;
-  if (EquipmentPathIn(data, &common::EquipmentPath) && OpensForReading(common::EquipmentPath)) return true;
-  common::MessageBox(common::FitPath("Cannot open ", common::EquipmentPath, "."), common::mbError | common::mbOKButton);
+  sys::ClearCause();
+  const bool fits = EquipmentPathIn(data, &common::EquipmentPath);
+  if (fits && OpensForReading(common::EquipmentPath)) return true;
+  common::MessageBox(common::WithCause(common::FitPath("Cannot open ", common::EquipmentPath, "."),
+                                       fits ? sys::LastCause() : ENAMETOOLONG),
+                     common::mbError | common::mbOKButton);
   common::EquipmentPath.clear();
   return false;
 }

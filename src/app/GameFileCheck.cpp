@@ -1,5 +1,6 @@
 #include "app/GameFileCheck.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace app {
 
 bool CheckGameFile(std::string_view name) {
+  sys::ClearCause();
   // A name too long is refused as given: cut, it would name another file.
   std::string path;
   const sys::PathError refused =
@@ -24,7 +26,9 @@ bool CheckGameFile(std::string_view name) {
   std::uint8_t attr = 0;
   if (refused != sys::PathError::None || sys::GetFileAttr(path, &attr) != 0) {
     common::MessageBox(
-        common::FitPath("Cannot open ", refused == sys::PathError::None ? std::string_view(path) : name, "."),
+        common::WithCause(
+            common::FitPath("Cannot open ", refused == sys::PathError::None ? std::string_view(path) : name, "."),
+            refused == sys::PathError::None ? sys::LastCause() : ENAMETOOLONG),
         common::mbError | common::mbOKButton);
     return false;
   }

@@ -7,6 +7,7 @@
 #include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/SavedGame.h"
+#include "platform/system/FailureCause.h"
 
 namespace app {
 
@@ -30,13 +31,29 @@ bool OfferJournalRestore(const std::string& fileName) {
       common::MessageBox(common::FitPath("A save of ", fileName, " did not finish. Put back the bytes it replaced?"),
                          common::mbConfirmation | common::mbYesButton | common::mbNoButton);
   if (answer == tv::cmYes) {
+    sys::ClearCause();
     if (gamedata::RestoreJournal(fileName, journal) == 0) return false;
-    common::MessageBox("Error writing file.", common::mbError | common::mbOKButton);
+    common::MessageBox(common::WithCause("Error writing file."), common::mbError | common::mbOKButton);
   } else if (answer == tv::cmNo) {
     gamedata::RemoveJournal(fileName);
     return false;
   }
   return true;
+}
+
+// The second line of "Error reading file.": why the file was refused.
+std::string RefusalText(const gamedata::LoadResult& result) {
+  const std::string cause = sys::CauseText(result.Cause);
+  switch (result.Reason) {
+    case gamedata::LoadRefusal::ReadOnly: return "The file is read-only.";
+    case gamedata::LoadRefusal::TooShort: return "The file is too short.";
+    case gamedata::LoadRefusal::Overlap: return "Two of its blocks would overlap.";
+    case gamedata::LoadRefusal::TooLarge: return "The file is too large.";
+    case gamedata::LoadRefusal::CannotOpen: return cause.empty() ? "Cannot open it." : "Cannot open it: " + cause;
+    case gamedata::LoadRefusal::ReadFailed:
+    case gamedata::LoadRefusal::None: break;
+  }
+  return cause.empty() ? "A read failed." : "A read failed: " + cause;
 }
 
 }  // namespace
@@ -52,7 +69,7 @@ void LoadGame(const std::string& fileName) {
       return;
     case gamedata::LoadStatus::OpenFailed:
     case gamedata::LoadStatus::ReadError:
-      CloseGameWithError("Error reading file.");
+      CloseGameWithError("Error reading file.\r\x03" + RefusalText(result));
       return;
   }
   gamedata::SavedGame.JournalUnanswered = unanswered;

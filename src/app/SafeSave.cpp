@@ -15,6 +15,7 @@ namespace {
 
 using common::FitPath;
 using common::MessageBox;
+using common::WithCause;
 
 constexpr std::uint16_t kErrorBox = common::mbError | common::mbOKButton;
 constexpr std::uint16_t kGoOnQuestion = common::mbConfirmation | common::mbYesButton | common::mbCancelButton;
@@ -26,6 +27,7 @@ void ShowReplaced(const std::string& path) {
 }  // namespace
 
 bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
+  sys::ClearCause();
   const gamedata::TFileCheck check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
   *digest = check.Digest;
   switch (check.Result) {
@@ -40,15 +42,17 @@ bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
     case gamedata::FileCheck::Unreadable:
       break;
   }
-  MessageBox("Error writing file.", kErrorBox);
+  MessageBox(WithCause("Error writing file."), kErrorBox);
   return false;
 }
 
 bool KeepBackupOrAsk(const std::string& path) {
+  sys::ClearCause();
   const int e = gamedata::KeepBackup(path);
   if (e == 0) return true;
   const std::string reason = e == sys::ioNotEnoughMemory ? "\r\x03The file is too large to back up." : "";
-  return MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?" + reason),
+  return MessageBox(
+             WithCause(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?" + reason)),
                     kGoOnQuestion) == tv::cmYes;
 }
 
@@ -64,12 +68,14 @@ bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& valu
                    std::optional<std::uint64_t> digest) {
   gamedata::WriteOptions options;
   options.ExpectedDigest = digest;
+  sys::ClearCause();
   gamedata::WriteResult result = gamedata::WriteGame(path, gamedata::SavedGame, values, options);
   if (result == gamedata::WriteResult::JournalFailed) {
-    if (MessageBox(FitPath("Cannot write the journal beside ", path, ". Save without it?"), kGoOnQuestion) !=
-        tv::cmYes)
+    if (MessageBox(WithCause(FitPath("Cannot write the journal beside ", path, ". Save without it?")),
+                   kGoOnQuestion) != tv::cmYes)
       return false;
     options.Journal = false;
+    sys::ClearCause();
     result = gamedata::WriteGame(path, gamedata::SavedGame, values, options);
   }
   switch (result) {
@@ -81,7 +87,7 @@ bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& valu
       ShowReplaced(path);
       return false;
     default:
-      MessageBox("Error writing file.", kErrorBox);
+      MessageBox(WithCause("Error writing file."), kErrorBox);
       return false;
   }
 }

@@ -60,6 +60,7 @@ bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& 
   // copy is written, so the new file appears whole and edited or not at
   // all, and a file it replaces stays as it was until then.
   std::vector<std::uint8_t> bytes = game.File.Bytes;
+  sys::ClearCause();
   if (!gamedata::ApplyPatch(gamedata::BuildPatch(game, values, bytes.size()), bytes)) {
     common::MessageBox("Error writing file.", kErrorBox);
     return false;
@@ -67,7 +68,7 @@ bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& 
   const sys::NewFileResult result = sys::ReplaceFile(newName, bytes, game.File.Identity.Mode);
   // Once in place the copy is the game's file, also when its directory
   // could not be flushed; that is still reported.
-  if (result.Error) common::MessageBox("Error writing file.", kErrorBox);
+  if (result.Error) common::MessageBox(common::WithCause("Error writing file."), kErrorBox);
   if (!result.Placed) return false;
   gamedata::RecordWrittenValues(game, values);
   gamedata::RecordGameFile(game.File, result.Written, std::move(bytes));

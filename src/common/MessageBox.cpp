@@ -1,5 +1,6 @@
 #include "common/MessageBox.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -44,11 +45,21 @@ const char* TitleOf(std::uint16_t options) {
 }
 
 constexpr int kTextWidth = kBoxWidth - 5;
+// More rows than any desktop holds: a box never needs them.
+constexpr int kMaxTextRows = 64;
 
-// True when the box shows all of text: its rows are 3, or 4 for a long text.
+// The text rows every box has: 3, or 4 for a long text.
+int LeastRows(const std::string& text) { return text.size() > kOneLineLimit ? 4 : 3; }
+
+// The rows text needs: the least, or as many as its lines wrap onto.
+int TextRows(const std::string& text) {
+  return std::max(LeastRows(text), static_cast<int>(tv::WrapText("\x03" + text, kTextWidth, kMaxTextRows).size()));
+}
+
+// True when text fits the rows every box has.
 bool FitsBox(const std::string& text) {
-  const std::size_t rows = text.size() > kOneLineLimit ? 4 : 3;
-  return tv::WrapText("\x03" + text, kTextWidth, static_cast<int>(rows) + 1).size() <= rows;
+  const int rows = LeastRows(text);
+  return static_cast<int>(tv::WrapText("\x03" + text, kTextWidth, rows + 1).size()) <= rows;
 }
 
 }  // namespace
@@ -80,8 +91,14 @@ std::string FitPath(std::string_view before, std::string_view path, std::string_
   return whole;
 }
 
+std::string WithCause(std::string text, int cause) {
+  if (cause != 0) text.append("\r\x03").append(sys::CauseText(cause));
+  return text;
+}
+
 std::uint16_t MessageBox(const std::string& text, std::uint16_t options) {
-  const int height = text.size() > kOneLineLimit ? 9 : 8;
+  // The text rows, the frame and a blank row above and below them, the buttons.
+  const int height = TextRows(text) + 5;
   // Centred over the desktop's size but placed in screen coordinates: the box
   // runs in the application, not in the desktop.
   const tv::TPoint desk = tv::TProgram::deskTop->size;

@@ -91,8 +91,9 @@ bool TChangeDirDialog::Valid(std::uint16_t command) {
   // The line holds only the start of a directory too long for it.
   const bool cut = shownDir_.size() > sys::kMaxPath && text == shownDir_.substr(0, sys::kMaxPath);
   const std::string path = sys::WithoutSeparator(sys::FExpand(text));
+  sys::ClearCause();
   if (cut || !ExpansionFits(text) || sys::ChangeDir(path) != sys::ioOK) {
-    common::MessageBox("Invalid directory.", common::mbError | common::mbOKButton);
+    common::MessageBox(common::WithCause("Invalid directory."), common::mbError | common::mbOKButton);
     return false;
   }
   return true;

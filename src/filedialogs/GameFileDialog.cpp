@@ -24,7 +24,7 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
-void ShowError(const char* text) {
+void ShowError(const std::string& text) {
   common::MessageBox(text, std::uint16_t{common::mbError} | common::mbOKButton);
 }
 
@@ -110,8 +110,9 @@ std::string TGameFileDialog::BuildFileName(bool* tooLong) {
 }
 
 bool TGameFileDialog::ChangeListing(const std::string& directory, const std::string& wildCard, std::uint16_t command) {
+  sys::ClearCause();
   if (!IsValidPath(directory)) {
-    ShowError("Invalid drive or directory.");
+    ShowError(common::WithCause("Invalid drive or directory."));
     FileName->Select();
     return false;
   }

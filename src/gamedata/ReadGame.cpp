@@ -7,6 +7,8 @@
 #include "gamedata/GameFile.h"
 #include "gamedata/LittleEndian.h"
 #include "gamedata/NameField.h"
+#include "platform/system/FailureCause.h"
+#include "platform/system/Permissions.h"
 
 namespace gamedata {
 
@@ -116,37 +118,43 @@ int ReadUnitTable(GameFile& file, TSavedGame& game) {
 }  // namespace
 
 LoadResult ReadGame(const std::string& path, TSavedGame& game) {
+  sys::ClearCause();
   GameFile file;
-  if (int e = file.Open(path)) return {LoadStatus::OpenFailed, e};
+  if (int e = file.Open(path)) {
+    const LoadRefusal reason = sys::IsReadOnlyFile(path) ? LoadRefusal::ReadOnly : LoadRefusal::CannotOpen;
+    return {LoadStatus::OpenFailed, e, reason, sys::LastCause()};
+  }
+  const auto refuse = [&file](int e, LoadRefusal reason) {
+    const int cause = sys::LastCause();
+    file.Close();
+    return LoadResult{LoadStatus::ReadError, e, reason, cause};
+  };
+  // Once the bytes are held, values are read from them, and a read fails
+  // only for a field outside the file; a file too large to hold is read
+  // from the disk, where a failure with a host error is a failed read.
+  const auto readFailure = [] { return sys::LastCause() != 0 ? LoadRefusal::ReadFailed : LoadRefusal::TooShort; };
   auto fresh = std::make_unique<TSavedGame>();
   bool playByMail = false;
   std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();
   // A play-by-mail game too large to hold is still recognised as one.
   if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
-  if (!e) e = ReadGameBlocks(file, *fresh, playByMail);
-  if (e) {
-    file.Close();
-    return {LoadStatus::ReadError, e};
-  }
+  if (e) return refuse(e, LoadRefusal::ReadFailed);
+  if (int be = ReadGameBlocks(file, *fresh, playByMail)) return refuse(be, readFailure());
   if (playByMail) {
     file.Close();
     return {LoadStatus::PlayByMail, 0};
   }
+  if (bytes.size() != file.Size()) return refuse(sys::ioReadError, LoadRefusal::TooLarge);
   // A file far shorter than its expected end puts the research funding over
   // the fields at the anchors; a save would then write one over the other.
-  if (bytes.size() != file.Size() ||
-      !RangesFitApart(WriteRanges(fresh->UnitTablePos, fresh->TurnBlockPos, fresh->GoldBlockPos,
+  // Every field was read from inside the file, so only an overlap is left.
+  if (!RangesFitApart(WriteRanges(fresh->UnitTablePos, fresh->TurnBlockPos, fresh->GoldBlockPos,
                                   fresh->CharacterBlockPos, fresh->FileSize, fresh->IsCampaign),
-                      fresh->FileSize)) {
-    file.Close();
-    return {LoadStatus::ReadError, sys::ioReadError};
-  }
-  if (int re = ReadUnitTable(file, *fresh)) {
-    file.Close();
-    return {LoadStatus::ReadError, re};
-  }
-  if (int ce = file.Close()) return {LoadStatus::ReadError, ce};
+                      fresh->FileSize))
+    return refuse(sys::ioReadError, LoadRefusal::Overlap);
+  if (int re = ReadUnitTable(file, *fresh)) return refuse(re, readFailure());
+  if (int ce = file.Close()) return {LoadStatus::ReadError, ce, LoadRefusal::ReadFailed, sys::LastCause()};
 
   RecordGameFile(fresh->File, file.Identity(), std::move(bytes));
   game = std::move(*fresh);

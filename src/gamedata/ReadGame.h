@@ -15,9 +15,22 @@ enum class LoadStatus {
   PlayByMail,  // longer than its expected end: "Cannot edit PBM files"
 };
 
+// Why a file was refused (OpenFailed and ReadError).
+enum class LoadRefusal {
+  None,
+  CannotOpen,  // the host's Cause says why
+  ReadOnly,    // it exists but may not be written (WritableByUser)
+  TooShort,    // a field it needs lies outside it
+  Overlap,     // two of the blocks a save writes would overlap
+  TooLarge,    // larger than the program holds, yet not play-by-mail
+  ReadFailed,  // a read, positioning or close failed; the host's Cause says why
+};
+
 struct LoadResult {
   LoadStatus Status = LoadStatus::Ok;
   int Error = 0;  // DOS error number of the failed open, read or close, else 0
+  LoadRefusal Reason = LoadRefusal::None;
+  int Cause = 0;  // the host's errno behind the failure, 0 when none is known
 };
 
 // Reads the file at path. On Ok the image holds the game (the anchors, the

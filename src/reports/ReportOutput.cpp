@@ -34,8 +34,10 @@ int Write(const std::string& dest, std::string_view text) {
 bool NamesNothing(std::string_view dest) { return dest.find_first_not_of(' ') == std::string_view::npos; }
 
 bool SendReport(const std::string& dest, std::string_view text) {
+  sys::ClearCause();
   if (Write(dest, text) == sys::ioOK) return true;
-  common::MessageBox("Error writing to " + dest + ".", std::uint16_t{common::mbError} | common::mbOKButton);
+  common::MessageBox(common::WithCause("Error writing to " + dest + "."),
+                     std::uint16_t{common::mbError} | common::mbOKButton);
   return false;
 }
 

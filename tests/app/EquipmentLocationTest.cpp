@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -187,11 +188,19 @@ TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) 
     sys::FaultOp op;
     int error;
     void (*run)();
+    int hostError = 0;  // injected instead of the DOS number; its text ends the line
+    const char* cause = "";
   };
   const FatalCase cases[] = {
       {"reading VARNOK.CFG", sys::FaultOp::Read, sys::ioReadError, [] { app::ReadConfigLine(); }},
       {"writing VARNOK.CFG", sys::FaultOp::Write, sys::ioWriteError, [] { app::WriteConfigLine("/X/MAGEQUIP.DAT"); }},
       {"loading the table", sys::FaultOp::Read, sys::ioReadError, [] { app::LoadEquipmentTable(); }},
+      {"reading VARNOK.CFG, a host error", sys::FaultOp::Read, sys::ioReadError, [] { app::ReadConfigLine(); }, EIO,
+       "VARNOK.CFG: Input/output error"},
+      {"writing VARNOK.CFG, a full disk", sys::FaultOp::Write, sys::ioWriteError,
+       [] { app::WriteConfigLine("/X/MAGEQUIP.DAT"); }, ENOSPC, "VARNOK.CFG: No space left on device"},
+      {"opening the table, refused", sys::FaultOp::Open, sys::ioAccessDenied, [] { app::LoadEquipmentTable(); },
+       EACCES, "MAGEQUIP.DAT: Permission denied"},
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const FatalCase& c : cases) {
@@ -202,10 +211,14 @@ TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) 
     common::EquipmentPath = inst.TablePath();
     EXPECT_EXIT(
         {
-          sys::InjectFault(c.op, 1, c.error);
+          if (c.hostError != 0) {
+            sys::InjectHostFault(c.op, 1, c.hostError);
+          } else {
+            sys::InjectFault(c.op, 1, c.error);
+          }
           c.run();
         },
-        testing::ExitedWithCode(c.error), "Runtime error " + std::to_string(c.error));
+        testing::ExitedWithCode(c.error), "Runtime error " + std::to_string(c.error) + ": .*" + c.cause + "\n$");
   }
 }
 

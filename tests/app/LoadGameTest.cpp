@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 
 #include "Installation.h"
@@ -83,22 +84,43 @@ TEST(LoadGame, RefusedFilesLeaveNoGameOpen) {
          bytes.resize(100);
          fixtures::WriteFileBytes(i.save + "/BAD.SAV", bytes);
        },
-       "Error reading file."},
+       "Error reading file. The file is too short."},
       {"empty",
        [](const Installation& i) { fixtures::WriteFileBytes(i.save + "/BAD.SAV", {}); },
-       "Error reading file."},
+       "Error reading file. The file is too short."},
+      {"so short that two blocks overlap",
+       [](const Installation& i) {
+         fixtures::GameSpec spec;
+         spec.campaign = false;
+         spec.lengthDelta = -427;
+         i.WriteGame("BAD.SAV", spec);
+       },
+       "Error reading file. Two of its blocks would overlap."},
       {"read-only: not opened for reading and writing",
        [](const Installation& i) {
          i.WriteGame("BAD.SAV", fixtures::GameSpec{});
          chmod((i.save + "/BAD.SAV").c_str(), 0444);
        },
-       "Error reading file."},
+       "Error reading file. The file is read-only."},
       {"a directory",
        [](const Installation& i) { mkdir((i.save + "/BAD.SAV").c_str(), 0755); },
-       "Error reading file."},
+       "Error reading file. Cannot open it: Is a directory"},
+      {"refused by the host",
+       [](const Installation& i) {
+         i.WriteGame("BAD.SAV", fixtures::GameSpec{});
+         sys::InjectHostFault(sys::FaultOp::Open, 1, EACCES);
+       },
+       "Error reading file. Cannot open it: Permission denied"},
+      {"a read that fails",
+       [](const Installation& i) {
+         i.WriteGame("BAD.SAV", fixtures::GameSpec{});
+         sys::InjectHostFault(sys::FaultOp::Read, 1, EIO);
+       },
+       "Error reading file. A read failed: Input/output error"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);
+    sys::ClearFaults();
     Session s;
     c.make(s.inst);
     s.Open("BAD.SAV", c.message);
@@ -127,7 +149,9 @@ TEST(LoadGame, FailingInputOutputAtAnyStepLeavesNoGameOpen) {
       s.inst.WriteGame("GAME2.SAV", fixtures::GameSpec{});
       sys::ClearFaults();
       sys::InjectFault(op, n, op == sys::FaultOp::Open ? sys::ioAccessDenied : sys::ioReadError);
-      s.Open("GAME2.SAV", "Error reading file.");
+      // A DOS number alone gives no cause to name.
+      s.Open("GAME2.SAV", op == sys::FaultOp::Open ? "Error reading file. Cannot open it."
+                                                   : "Error reading file. A read failed.");
       s.ExpectNoGameOpen();
     }
   }
@@ -144,7 +168,7 @@ TEST(LoadGame, MissingFileChangesNothing) {
     Session s;
     const std::string open = common::GameFileName;
     tv::TView* dialog = common::GameDialog;
-    s.Open(c.typed, "Cannot open " + s.inst.save + "/GAME4.SAV.");
+    s.Open(c.typed, "Cannot open " + s.inst.save + "/GAME4.SAV. No such file or directory");
     EXPECT_EQ(common::GameFileName, open);
     EXPECT_EQ(common::GameDialog, dialog);
     EXPECT_TRUE(GameCommandsEnabled());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/screen/KeyCodes.h"
@@ -48,6 +49,16 @@ TEST(MessageBox, LayoutButtonsAndResult) {
        {{3, "Yes"}, {15, "No"}, {27, "Cancel"}}, screen::kbAltN, tv::cmNo},
       {"75 characters", len75, mbError | mbOKButton, 8, "Error", {{15, "OK"}}, screen::kbEnter, tv::cmOK},
       {"76 characters", len76, mbError | mbOKButton, 9, "Error", {{15, "OK"}}, screen::kbEnter, tv::cmOK},
+      {"with its cause", "Error writing file.\r\x03No space left on device", mbError | mbOKButton, 8, "Error",
+       {{15, "OK"}}, screen::kbEnter, tv::cmOK},
+      {"four lines", "One\r\x03two\r\x03three\r\x03four", mbError | mbOKButton, 9, "Error", {{15, "OK"}},
+       screen::kbEnter, tv::cmOK},
+      {"a question of three rows and its cause",
+       "Cannot write the backup /home/player/dosgames/FG/SAVE/GAME3.SAV.bak. Save without it?\r\x03"
+       "Read-only file system",
+       mbConfirmation | mbYesButton | mbCancelButton, 9, "Confirm", {{9, "Yes"}, {21, "Cancel"}}, 'y', tv::cmYes},
+      {"six lines", "1\r2\r3\r4\r5\r6", mbError | mbOKButton, 11, "Error", {{15, "OK"}}, screen::kbEsc,
+       tv::cmCancel},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,6 +93,7 @@ TEST(MessageBox, TextShownAsGivenAndCentred) {
       {"Error writing file.", {"Error writing file."}},
       {"First line\rsecond line", {"First line", ""}},
       {"First line\r\x03second line", {"First line", "second line"}},
+      {WithCause("Error writing file.", EROFS), {"Error writing file.", "Read-only file system"}},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -98,6 +110,15 @@ TEST(MessageBox, TextShownAsGivenAndCentred) {
     }).Key(screen::kbEnter);
     EXPECT_EQ(MessageBox(c.text, mbError | mbOKButton), tv::cmOK);
   }
+}
+
+TEST(MessageBox, WithCauseAddsTheHostsTextOnACentredLine) {
+  EXPECT_EQ(WithCause("Error writing file.", EACCES), "Error writing file.\r\x03Permission denied");
+  EXPECT_EQ(WithCause("Error writing file.", 0), "Error writing file.");
+  sys::Fail(0, EISDIR);
+  EXPECT_EQ(WithCause("Invalid directory."), "Invalid directory.\r\x03Is a directory");
+  sys::ClearCause();
+  EXPECT_EQ(WithCause("Invalid directory."), "Invalid directory.");
 }
 
 // Opened on a screen too small for it, the box has its title above the top

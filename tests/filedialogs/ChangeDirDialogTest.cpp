@@ -238,19 +238,20 @@ TEST_F(ChangeDirDialog, InvalidDirectoryKeepsTheDialogOpen) {
   struct BadCase {
     const char* what;
     std::string text;
+    const char* message;  // with the host's cause
   };
   tmp.Write("file.txt", "x");
   const BadCase cases[] = {
-      {"a missing directory", "nosuch"},
-      {"a missing directory with a final separator", tmp / "nosuch/"},
-      {"the drive list's name", "Drives"},
-      {"a file", "file.txt"},
+      {"a missing directory", "nosuch", "Invalid directory. No such file or directory"},
+      {"a missing directory with a final separator", tmp / "nosuch/", "Invalid directory. No such file or directory"},
+      {"the drive list's name", "Drives", "Invalid directory. No such file or directory"},
+      {"a file", "file.txt", "Invalid directory. Not a directory"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
     auto* dialog = new TChangeDirDialog();
     ui.Type(c.text).Key(screen::kbEnter).Then([&] {
-      EXPECT_EQ(test::MessageText(ui), "Invalid directory.");
+      EXPECT_EQ(test::MessageText(ui), c.message);
       EXPECT_NE(ui.Row(7).find(" Error "), std::string::npos) << ui.Row(7);
     });
     ui.Key(screen::kbEnter).Then([&] {

@@ -199,7 +199,7 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
       {"*.TXT", "", false, d_, ""},
       {"OLD", "", false, d_ + "OLD/", ""},
       {d_ + "OLD/", "", false, d_ + "OLD/", ""},
-      {"NONE/*.SAV", "Invalid drive or directory.", false, d_, ""},
+      {"NONE/*.SAV", "Invalid drive or directory. No such file or directory", false, d_, ""},
       {"A;B", "Invalid file name.", false, d_, ""},
       {"A B", "Invalid file name.", false, d_, ""},
       // Existing files open as listed, whatever their names hold.

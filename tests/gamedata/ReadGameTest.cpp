@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "GameSpecs.h"
 #include "ScratchDir.h"
@@ -11,6 +16,7 @@
 namespace gamedatatest {
 namespace {
 
+using gamedata::LoadRefusal;
 using gamedata::LoadStatus;
 using gamedata::SavedGame;
 
@@ -115,10 +121,11 @@ TEST_F(ReadGameTest, OneByteBeyondTheExpectedEndIsPlayByMail) {
   EXPECT_EQ(Read(fixtures::BuildGame(spec)).Status, LoadStatus::PlayByMail);
 }
 
-TEST_F(ReadGameTest, DamagedOrShortFilesAreReadErrors) {
+TEST_F(ReadGameTest, DamagedOrShortFilesAreReadErrorsThatNameTheirReason) {
   struct Case {
     const char* name;
     fixtures::Bytes bytes;
+    LoadRefusal reason;
   };
   fixtures::GameSpec overlapping = SmallGame(false);
   overlapping.lengthDelta = -427;  // the funding would reach into the character block
@@ -130,18 +137,74 @@ TEST_F(ReadGameTest, DamagedOrShortFilesAreReadErrors) {
   truncated.resize(truncated.size() / 2);
 
   const Case cases[] = {
-      {"empty", {}},
-      {"header cut", fixtures::Bytes(196, 0x20)},
-      {"funding over the character block", fixtures::BuildGame(overlapping).bytes},
-      {"too short for the difficulty bytes", fixtures::BuildGame(noDifficulty).bytes},
-      {"map beyond any file", hugeHeader},
-      {"half a file", truncated},
+      {"empty", {}, LoadRefusal::TooShort},
+      {"header cut", fixtures::Bytes(196, 0x20), LoadRefusal::TooShort},
+      {"funding over the character block", fixtures::BuildGame(overlapping).bytes, LoadRefusal::Overlap},
+      {"too short for the difficulty bytes", fixtures::BuildGame(noDifficulty).bytes, LoadRefusal::TooShort},
+      {"map beyond any file", hugeHeader, LoadRefusal::TooShort},
+      {"half a file", truncated, LoadRefusal::TooShort},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(gamedata::ReadGame(dir_.Put("BAD.SAV", c.bytes), SavedGame).Status,
-              LoadStatus::ReadError);
+    const gamedata::LoadResult r = gamedata::ReadGame(dir_.Put("BAD.SAV", c.bytes), SavedGame);
+    EXPECT_EQ(r.Status, LoadStatus::ReadError);
+    EXPECT_EQ(r.Reason, c.reason);
+    EXPECT_EQ(r.Cause, 0);
     EXPECT_TRUE(SavedGame.Rosters[0].empty());
+  }
+}
+
+// A map so large that the game's expected end lies past what the program
+// holds in memory: read from the disk, its size its expected end.
+TEST_F(ReadGameTest, AGameTooLargeToHoldIsRefusedAsSuch) {
+  fixtures::Bytes header(fixtures::BuildGame(SmallGame()).bytes);
+  header.resize(gamedata::kHeaderSize);
+  header[31] = 0xD0;  // 2000 x 2000 cells
+  header[32] = 0x07;
+  header[33] = 0xD0;
+  header[34] = 0x07;
+  const gamedata::TGameAnchors a = gamedata::ComputeAnchors(2000, 2000, 0);
+  const std::string path = dir_.Put("HUGE.SAV", header);
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(a.ExpectedEnd)), 0);  // sparse: no disk taken
+  const gamedata::LoadResult r = gamedata::ReadGame(path, SavedGame);
+  EXPECT_EQ(r.Status, LoadStatus::ReadError);
+  EXPECT_EQ(r.Reason, LoadRefusal::TooLarge);
+}
+
+TEST_F(ReadGameTest, FailedOpensAndReadsNameTheirReasonAndTheHostsCause) {
+  const std::string game = dir_.Put("GAME1.SAV", fixtures::BuildGame(SmallGame()).bytes);
+  const std::string locked = dir_.Put("LOCKED.SAV", fixtures::BuildGame(SmallGame()).bytes);
+  ::chmod(locked.c_str(), 0444);
+  std::filesystem::create_directory(dir_ / "DIR.SAV");
+  ::chmod((dir_ / "DIR.SAV").c_str(), 0555);  // no write bit: still no read-only file
+  struct Case {
+    const char* name;
+    std::string path;
+    sys::FaultOp op;  // Count: no fault
+    int hostError;
+    LoadStatus status;
+    LoadRefusal reason;
+    int cause;
+  } const cases[] = {
+      {"missing", dir_ / "MISSING.SAV", sys::FaultOp::Count, 0, LoadStatus::OpenFailed, LoadRefusal::CannotOpen,
+       ENOENT},
+      {"a directory", dir_ / "DIR.SAV", sys::FaultOp::Count, 0, LoadStatus::OpenFailed, LoadRefusal::CannotOpen,
+       EISDIR},
+      // Refused to root as well, where no host error says so.
+      {"read-only", locked, sys::FaultOp::Count, 0, LoadStatus::OpenFailed, LoadRefusal::ReadOnly, EACCES},
+      {"open refused", game, sys::FaultOp::Open, EACCES, LoadStatus::OpenFailed, LoadRefusal::CannotOpen, EACCES},
+      {"read fails", game, sys::FaultOp::Read, EIO, LoadStatus::ReadError, LoadRefusal::ReadFailed, EIO},
+      {"size unknown", game, sys::FaultOp::Seek, EIO, LoadStatus::ReadError, LoadRefusal::ReadFailed, EIO},
+      {"close fails", game, sys::FaultOp::Close, ENOSPC, LoadStatus::ReadError, LoadRefusal::ReadFailed, ENOSPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::ClearFaults();
+    if (c.op != sys::FaultOp::Count) sys::InjectHostFault(c.op, 1, c.hostError);
+    const gamedata::LoadResult r = gamedata::ReadGame(c.path, SavedGame);
+    EXPECT_EQ(r.Status, c.status);
+    EXPECT_EQ(r.Reason, c.reason);
+    EXPECT_EQ(r.Cause, c.cause);
   }
 }
 

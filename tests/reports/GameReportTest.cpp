@@ -136,21 +136,22 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     const char* what;
     std::string spooler;  // empty: none on PATH
     std::string dest;
+    std::string cause;  // the host's, after the message
   } const cases[] = {
-      {"no spooler", "", "PRN"},
-      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1"},
-      {"missing directory", "", tmp_ / "NO/R.TXT"},
-      {"the game by its name", "", common::GameFileName},
-      {"the game through a link", "", tmp_ / "LINK.SAV"},
-      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV"},
-      {"the equipment table", "", common::EquipmentPath},
-      {"the table through a hard link", "", tmp_ / "TABLE.DAT"},
+      {"no spooler", "", "PRN", ""},
+      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1", ""},
+      {"missing directory", "", tmp_ / "NO/R.TXT", " No such file or directory"},
+      {"the game by its name", "", common::GameFileName, ""},
+      {"the game through a link", "", tmp_ / "LINK.SAV", ""},
+      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", ""},
+      {"the equipment table", "", common::EquipmentPath, ""},
+      {"the table through a hard link", "", tmp_ / "TABLE.DAT", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
-    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + ".");
+    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + c.cause);
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/File.h"
 #include "platform/system/Paths.h"
 #include "platform/system/NameCase.h"
@@ -91,7 +92,7 @@ int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, c
   out->clear();
   const std::string path = dir.empty() ? std::string(".") : dir;
   DIR* d = ::opendir(path.c_str());
-  if (d == nullptr) return errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound;
+  if (d == nullptr) return Fail(errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound, errno);
   const int fd = ::dirfd(d);
   struct stat st {};
   if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && WildcardMatch(q.pattern, ".."))) {
@@ -149,7 +150,10 @@ int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, st
 int GetFileAttr(const std::string& path, std::uint8_t* attr) {
   *attr = 0;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return PathErrorNumber(errno, path);
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    return Fail(PathErrorNumber(err, path), err);
+  }
   const PathParts parts = FSplit(path);
   *attr = AttrOf(parts.name + parts.ext, st);
   return ioOK;

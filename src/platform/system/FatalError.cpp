@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/system/FailureCause.h"
 #include "platform/system/File.h"
 #include "platform/system/TerminalRestore.h"
 #include "platform/system/TerminalText.h"
@@ -24,8 +25,10 @@ const char* IoErrorText(int code) {
 }
 
 void FatalIoError(int code, const std::string& path) {
+  const std::string cause = CauseText(LastCause());
   RestoreTerminal();
-  std::fprintf(stderr, "Runtime error %d: %s: %s\n", code, IoErrorText(code), TerminalText(path).c_str());
+  std::fprintf(stderr, "Runtime error %d: %s: %s%s%s\n", code, IoErrorText(code), TerminalText(path).c_str(),
+               cause.empty() ? "" : ": ", cause.c_str());
   std::fflush(nullptr);
   // Exit codes are 8 bits; a number that would wrap to 0 must not read as success.
   std::_Exit(code > 0 && code < 256 ? code : 255);

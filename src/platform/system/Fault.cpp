@@ -5,6 +5,10 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
+#include "platform/system/File.h"
+
 namespace sys {
 
 namespace {
@@ -16,6 +20,7 @@ struct FaultState {
   std::array<int, static_cast<std::size_t>(FaultOp::Count)> error{};
   bool recording = false;
   std::vector<FaultCall> record;
+  std::array<bool, static_cast<std::size_t>(FaultOp::Count)> host{};
 };
 
 FaultState& State() {
@@ -32,6 +37,23 @@ void InjectFault(FaultOp op, int nth, int error) {
   const std::size_t i = Index(op);
   s.target[i] = nth > 0 ? s.calls[i] + nth : 0;
   s.error[i] = error;
+  s.host[i] = false;
+}
+
+void InjectHostFault(FaultOp op, int nth, int hostError) {
+  InjectFault(op, nth, hostError);
+  State().host[Index(op)] = true;
+}
+
+int DosErrorFor(FaultOp op, int err) {
+  switch (op) {
+    case FaultOp::Read:
+    case FaultOp::Seek: return ioReadError;
+    case FaultOp::Write:
+    case FaultOp::Close:
+    case FaultOp::Flush: return ioWriteError;
+    default: return PathErrorNumber(err, "");
+  }
 }
 
 void ClearFaults() { State() = FaultState{}; }
@@ -50,7 +72,9 @@ int CheckFault(FaultOp op, std::string_view path) {
   if (s.target[i] == 0 || s.calls[i] != s.target[i]) return 0;
   s.target[i] = 0;
   if (s.error[i] == kKillProcess) ::raise(SIGKILL);
-  return s.error[i];
+  if (s.host[i]) return Fail(DosErrorFor(op, s.error[i]), s.error[i]);
+  // A corrupted read is no failure; it leaves the cause alone.
+  return s.error[i] == kCorruptRead ? kCorruptRead : Fail(s.error[i], 0);
 }
 
 }  // namespace sys

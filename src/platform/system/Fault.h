@@ -1,7 +1,7 @@
 #pragma once
 // The fault seam: tests make the Nth call of one kind of file operation fail
-// with a chosen DOS error, so every failure path can be tested as root,
-// where permission bits refuse nothing.
+// with a chosen DOS error or host error, so every failure path can be tested
+// as root, where permission bits refuse nothing.
 //
 // Semantics:
 // - Every File operation calls CheckFault first: Open, Read (also through
@@ -26,6 +26,10 @@
 // - A fault armed with kKillProcess ends the process at that call with
 //   SIGKILL, as a crash or a power cut would, so a test can see what such
 //   an end leaves on disk.
+// - A fault armed with a host error (InjectHostFault) fails the call with
+//   the DOS number the file layer gives that errno for that kind of call,
+//   and records the errno as the failure's cause (FailureCause.h), as a
+//   real failure does; one armed with a DOS number records no cause.
 // - A failing call does nothing else: no file is opened, no byte read or
 //   written, the position is unchanged. A failing Close still releases the
 //   descriptor, as a real failing close does.
@@ -55,6 +59,10 @@ inline constexpr int kCorruptRead = -2;
 // From now on, the nth (1-based) call of op fails with error. One fault per
 // op is armed at a time; arming again replaces it.
 void InjectFault(FaultOp op, int nth, int error);
+// The same with a host error (EACCES, ENOSPC, EIO, ...) as the cause.
+void InjectHostFault(FaultOp op, int nth, int hostError);
+// The DOS number a failure of op with the host error err gives.
+int DosErrorFor(FaultOp op, int err);
 // Disarms every fault, resets the counters and stops and empties the record.
 void ClearFaults();
 // From now on every call is recorded.
@@ -63,7 +71,7 @@ const std::vector<FaultCall>& RecordedFaultCalls();
 // How many calls of op were made since the last ClearFaults.
 int FaultCalls(FaultOp op);
 // Called by the file layer before each operation on path: 0, or the error
-// to fail with.
+// to fail with (its cause recorded).
 int CheckFault(FaultOp op, std::string_view path = {});
 
 }  // namespace sys

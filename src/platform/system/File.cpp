@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/Fault.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Permissions.h"
@@ -52,7 +53,7 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
     fd_ = -1;
   }
   path_ = path;
-  if (path.empty()) return ioFileNotFound;
+  if (path.empty()) return Fail(ioFileNotFound, ENOENT);
   // Create does not truncate until the target is known to be a writable file.
   int flags = O_RDWR | O_CREAT;
   if (mode == OpenMode::ReadOnly) flags = O_RDONLY;
@@ -63,26 +64,39 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
   // hang the program; pipes and sockets are then refused like directories.
   // A new file is private until it is complete; its owner then sets its mode.
   const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK, mode == OpenMode::CreateNew ? 0600 : 0666);
-  if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return ioFileExists;
-  if (fd < 0) return errno == ENXIO ? ioAccessDenied : PathErrorNumber(errno, path);
+  if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return Fail(ioFileExists, errno);
+  if (fd < 0) {
+    const int err = errno;  // before the directory test can change it
+    return Fail(err == ENXIO ? ioAccessDenied : PathErrorNumber(err, path), err);
+  }
   struct stat st {};
   int error = ioOK;
+  int cause = 0;
   if (::fstat(fd, &st) != 0) {
     error = ioAccessDenied;
-  } else if (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    cause = errno;
+  } else if (S_ISDIR(st.st_mode)) {
     error = ioAccessDenied;
+    cause = EISDIR;
+  } else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    // What the host says when a socket, or a pipe without a reader, is opened.
+    error = ioAccessDenied;
+    cause = ENXIO;
   } else if (!S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     // A regular file reads and writes the same either way.
     error = ioAccessDenied;
+    cause = errno;
   } else if (mode != OpenMode::ReadOnly && !WritableByUser(st)) {
     // Root may write anything; DOS refuses a read-only file to everyone.
     error = ioAccessDenied;
+    cause = EACCES;
   } else if (mode == OpenMode::Create && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
     error = ioWriteError;
+    cause = errno;
   }
   if (error != ioOK) {
     ::close(fd);
-    return error;
+    return Fail(error, cause);
   }
   if (info != nullptr) *info = st;
   fd_ = fd;
@@ -93,13 +107,13 @@ int File::Read(void* buf, std::size_t n, std::size_t* got) {
   *got = 0;
   const int fault = CheckFault(FaultOp::Read, path_);
   if (fault != 0 && fault != kCorruptRead) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
   auto* p = static_cast<unsigned char*>(buf);
   while (*got < n) {
     const ssize_t r = ::read(fd_, p + *got, n - *got);
     if (r < 0) {
       if (errno == EINTR) continue;
-      return ioReadError;
+      return Fail(ioReadError, errno);
     }
     if (r == 0) break;
     *got += static_cast<std::size_t>(r);
@@ -111,21 +125,21 @@ int File::Read(void* buf, std::size_t n, std::size_t* got) {
 int File::ReadExact(void* buf, std::size_t n) {
   std::size_t got = 0;
   if (const int error = Read(buf, n, &got)) return error;
-  return got == n ? ioOK : ioReadError;
+  return got == n ? ioOK : Fail(ioReadError, 0);
 }
 
 int File::Write(const void* buf, std::size_t n) {
   if (const int fault = CheckFault(FaultOp::Write, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
   const auto* p = static_cast<const unsigned char*>(buf);
   std::size_t done = 0;
   while (done < n) {
     const ssize_t w = ::write(fd_, p + done, n - done);
     if (w < 0) {
       if (errno == EINTR) continue;
-      return ioWriteError;
+      return Fail(ioWriteError, errno);
     }
-    if (w == 0) return ioWriteError;
+    if (w == 0) return Fail(ioWriteError, 0);
     done += static_cast<std::size_t>(w);
   }
   return ioOK;
@@ -133,18 +147,18 @@ int File::Write(const void* buf, std::size_t n) {
 
 int File::Seek(std::uint64_t pos) {
   if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
-  if (pos > static_cast<std::uint64_t>(INT64_MAX)) return ioReadError;
-  if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) return ioReadError;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  if (pos > static_cast<std::uint64_t>(INT64_MAX)) return Fail(ioReadError, EINVAL);
+  if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) return Fail(ioReadError, errno);
   return ioOK;
 }
 
 int File::Size(std::uint64_t* size) {
   *size = 0;
   if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return ioReadError;
+  if (::fstat(fd_, &st) != 0) return Fail(ioReadError, errno);
   *size = static_cast<std::uint64_t>(st.st_size);
   return ioOK;
 }
@@ -152,9 +166,9 @@ int File::Size(std::uint64_t* size) {
 int File::Identity(FileIdentity* id) {
   *id = FileIdentity{};
   if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return ioReadError;
+  if (::fstat(fd_, &st) != 0) return Fail(ioReadError, errno);
   id->Device = static_cast<std::uint64_t>(st.st_dev);
   id->Inode = static_cast<std::uint64_t>(st.st_ino);
   id->Size = static_cast<std::uint64_t>(st.st_size);
@@ -164,55 +178,64 @@ int File::Identity(FileIdentity* id) {
 
 int File::SetMode(std::uint32_t mode) {
   if (const int fault = CheckFault(FaultOp::Mode, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
-  return ::fchmod(fd_, static_cast<mode_t>(mode)) == 0 ? ioOK : ioAccessDenied;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  return ::fchmod(fd_, static_cast<mode_t>(mode)) == 0 ? ioOK : Fail(ioAccessDenied, errno);
 }
 
 int File::SetOwner(std::int64_t uid, std::int64_t gid) {
   if (const int fault = CheckFault(FaultOp::Owner, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
-  return ::fchown(fd_, static_cast<uid_t>(uid), static_cast<gid_t>(gid)) == 0 ? ioOK : ioAccessDenied;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  return ::fchown(fd_, static_cast<uid_t>(uid), static_cast<gid_t>(gid)) == 0 ? ioOK : Fail(ioAccessDenied, errno);
 }
 
 int File::Flush() {
   if (const int fault = CheckFault(FaultOp::Flush, path_)) return fault;
-  if (fd_ < 0) return ioFileNotOpen;
-  return ::fsync(fd_) == 0 ? ioOK : ioWriteError;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  return ::fsync(fd_) == 0 ? ioOK : Fail(ioWriteError, errno);
 }
 
 int File::Close() {
   const int fault = CheckFault(FaultOp::Close, path_);
-  if (fd_ < 0) return fault ? fault : ioFileNotOpen;
+  if (fd_ < 0) return fault ? fault : Fail(ioFileNotOpen, EBADF);
   // The descriptor is gone after close(2) even when it fails; never retry.
   const int r = ::close(std::exchange(fd_, -1));
   if (fault) return fault;
-  return r == 0 || errno == EINTR ? ioOK : ioWriteError;
+  return r == 0 || errno == EINTR ? ioOK : Fail(ioWriteError, errno);
 }
 
 int FlushDirOf(const std::string& path) {
   const std::string dir = ContainingDir(path);
   if (const int fault = CheckFault(FaultOp::Flush, dir)) return fault;
   const int fd = OpenFd(AT_FDCWD, dir, O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return ioWriteError;
+  if (fd < 0) return Fail(ioWriteError, errno);
   // Some file systems cannot flush a directory; their entries are then as
   // safe as they get.
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  const int cause = errno;
   ::close(fd);
-  return ok ? ioOK : ioWriteError;
+  return ok ? ioOK : Fail(ioWriteError, cause);
 }
 
 int RenameFile(const std::string& from, const std::string& to) {
   if (const int fault = CheckFault(FaultOp::Rename, to)) return fault;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? ioOK : PathErrorNumber(errno, to);
+  if (::rename(from.c_str(), to.c_str()) == 0) return ioOK;
+  const int err = errno;
+  return Fail(PathErrorNumber(err, to), err);
 }
 
 int PlaceFile(const std::string& from, const std::string& to) {
   if (const int fault = CheckFault(FaultOp::Rename, to)) return fault;
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return ioOK;
-  if (errno == EEXIST) return ioFileExists;
+  if (errno == EEXIST) return Fail(ioFileExists, EEXIST);
   // File systems that cannot rename so still make a second name atomically.
-  if (errno != EINVAL && errno != ENOSYS) return PathErrorNumber(errno, to);
-  if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? ioFileExists : PathErrorNumber(errno, to);
+  if (errno != EINVAL && errno != ENOSYS) {
+    const int err = errno;
+    return Fail(PathErrorNumber(err, to), err);
+  }
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    const int err = errno;
+    return Fail(err == EEXIST ? ioFileExists : PathErrorNumber(err, to), err);
+  }
   ::unlink(from.c_str());
   return ioOK;
 }
@@ -220,7 +243,8 @@ int PlaceFile(const std::string& from, const std::string& to) {
 int RemoveFile(const std::string& path) {
   if (const int fault = CheckFault(FaultOp::Remove, path)) return fault;
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return ioOK;
-  return PathErrorNumber(errno, path);
+  const int err = errno;
+  return Fail(PathErrorNumber(err, path), err);
 }
 
 }  // namespace sys

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/FailureCause.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
 #include "platform/system/NameCase.h"
@@ -155,7 +156,7 @@ int GetCurrentDir(std::string* dir) {
   while (::getcwd(buf.data(), buf.size()) == nullptr) {
     if (errno != ERANGE) {
       dir->clear();
-      return DirError(errno);
+      return Fail(DirError(errno), errno);
     }
     buf.resize(buf.size() * 2);
   }
@@ -165,8 +166,13 @@ int GetCurrentDir(std::string* dir) {
 
 int ChangeDir(std::string_view path) {
   std::string full;
-  if (path.empty() || ExpandPath(path, &full) != PathError::None) return ioPathNotFound;
-  return ::chdir(full.c_str()) == 0 ? ioOK : DirError(errno);
+  if (path.empty()) return Fail(ioPathNotFound, ENOENT);
+  switch (ExpandPath(path, &full)) {
+    case PathError::None: break;
+    case PathError::TooLong: return Fail(ioPathNotFound, ENAMETOOLONG);
+    case PathError::NoCurrentDir: return Fail(ioPathNotFound, ENOENT);
+  }
+  return ::chdir(full.c_str()) == 0 ? ioOK : Fail(DirError(errno), errno);
 }
 
 bool IsRoot(std::string_view dir) { return !dir.empty() && dir.find_first_not_of('/') == std::string_view::npos; }

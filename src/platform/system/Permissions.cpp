@@ -39,4 +39,9 @@ bool WritableByUser(const struct stat& st) {
   return (st.st_mode & S_IWOTH) != 0;
 }
 
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !WritableByUser(st);
+}
+
 }  // namespace sys

@@ -3,10 +3,14 @@
 // attribute means it: root is refused a file that has no write bit at all.
 #include <sys/stat.h>
 
+#include <string>
+
 namespace sys {
 
 bool WritableByUser(const struct stat& st);
 // Whether the user is a member of group gid (effective or supplementary).
 bool InUsersGroups(gid_t gid);
+// True when path names an existing regular file that WritableByUser refuses.
+bool IsReadOnlyFile(const std::string& path);
 
 }  // namespace sys

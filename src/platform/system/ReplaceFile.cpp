@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/Permissions.h"
 
 namespace sys {
@@ -29,10 +30,13 @@ NewFileResult ReplaceFile(const std::string& target, const std::vector<std::uint
   options.Mode = newFileMode;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return Refused(ioAccessDenied);
+    if (!S_ISREG(st.st_mode)) return Refused(Fail(ioAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENXIO));
     // Through a link, the file it names is the one to replace.
     std::unique_ptr<char, decltype(&::free)> real(::realpath(target.c_str(), nullptr), &::free);
-    if (real == nullptr) return Refused(PathErrorNumber(errno, target));
+    if (real == nullptr) {
+      const int err = errno;
+      return Refused(Fail(PathErrorNumber(err, target), err));
+    }
     dest = real.get();
     options.Mode = st.st_mode;
     // Only root may give a file away; anyone may give it a group they are in.

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
+#include "platform/system/FailureCause.h"
 #include "platform/system/TerminalRestore.h"
 #include "platform/system/TerminalText.h"
 
@@ -34,13 +37,29 @@ TEST(FatalIoErrorDeathTest, RestoresTerminalPrintsOneLineAndExitsWithTheNumber) 
     EXPECT_EXIT(
         {
           SetTerminalRestoreHook(&MarkRestored);
+          ClearCause();
           FatalIoError(c.code, "/g/MAGEQUIP.DAT");
         },
         ::testing::ExitedWithCode(c.code), expected);
   }
 }
 
+TEST(FatalIoErrorDeathTest, TheHostsCauseFollowsThePath) {
+  struct Case {
+    int code, cause;
+    const char* line;
+  } const cases[] = {
+      {100, EIO, "^Runtime error 100: disk read error: /g/VARNOK.CFG: Input/output error\n$"},
+      {101, ENOSPC, "^Runtime error 101: disk write error: /g/VARNOK.CFG: No space left on device\n$"},
+      {5, EROFS, "^Runtime error 5: file access denied: /g/VARNOK.CFG: Read-only file system\n$"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(FatalIoError(Fail(c.code, c.cause), "/g/VARNOK.CFG"), ::testing::ExitedWithCode(c.code), c.line);
+  }
+}
+
 TEST(FatalIoErrorDeathTest, APathCannotSendControlsToTheTerminal) {
+  ClearCause();
   EXPECT_EXIT(FatalIoError(100, "/g/\x1b[2J\xc2\x9b" "31m\x07MAGEQUIP.DAT"), ::testing::ExitedWithCode(100),
               "^Runtime error 100: disk read error: /g/\\?\\[2J\\?31m\\?MAGEQUIP.DAT\n$");
 }
