@@ -1,5 +1,6 @@
 #include "reports/OutputDestination.h"
 
+#include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
@@ -20,7 +21,7 @@ std::string AskOutputDestination() {
   line->SetText("PRN");
   line->Select();
   const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
-  std::string dest = result == tv::cmCancel ? std::string() : line->data;
+  std::string dest = result == tv::cmCancel ? std::string() : sys::ExpandHome(line->data);
   delete dialog;
   return dest;
 }

@@ -7,11 +7,15 @@
 #include <string>
 
 #include "GameFileFixture.h"
+#include "common/Commands.h"
 #include "filedialogs/GameFileDialog.h"
 #include "filedialogs/GameFileInputLine.h"
+#include "filedialogs/GameFileList.h"
 #include "filedialogs/GameFileListing.h"
 #include "filedialogs/GameFilePaths.h"
+#include "filedialogs/GameFileRec.h"
 #include "platform/system/Paths.h"
+#include "support/EnvVar.h"
 #include "support/UiHarness.h"
 
 namespace filedialogstest {
@@ -66,6 +70,42 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
     dialog.FileName->data = c.typed;
     EXPECT_EQ(dialog.GetFileName(), c.expected);
   }
+}
+
+TEST(GameFileName, TildeStartsFromTheHomeDirectory) {
+  ScratchCwd cwd;
+  cwd.MakeDir("home");
+  cwd.Game("~", "t");
+  const std::string d = cwd.Slash();
+  const test::EnvVar home("HOME", d + "home");
+  struct Case {
+    const char* typed;
+    const char* wildCard;
+    std::string expected;
+  } const cases[] = {
+      {"~/g1", "*.SAV", d + "home/G1.SAV"},
+      {"  ~/g1 ", "*.SAV", d + "home/G1.SAV"},
+      {"~/", "*.SAV", d + "home/*.SAV"},
+      {"~", "*.SAV", d + "home"},
+      {"~home/x", "*.SAV", d + "~HOME/X.SAV"},  // ~name stays a name
+      {"./~", "*", d + "~"},
+  };
+  test::UiHarness ui;
+  ui.App();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.typed + "' with " + c.wildCard);
+    TGameFileDialog dialog(c.wildCard, "Open Saved Game", "~N~ame", filedialogs::gfOpenButton);
+    dialog.FileName->data = c.typed;
+    EXPECT_EQ(dialog.GetFileName(), c.expected);
+  }
+  // The list writes an entry named "~" so that it opens as listed.
+  TGameFileDialog dialog("*", "Open Saved Game", "~N~ame", filedialogs::gfOpenButton);
+  dialog.FileList->Select();
+  filedialogs::TGameFileRec rec;
+  rec.Name = "~";
+  tv::Message(dialog.FileName, tv::evBroadcast, common::cmGameFileFocused, &rec);
+  EXPECT_EQ(dialog.FileName->data, "./~");
+  EXPECT_EQ(dialog.GetFileName(), d + "~");
 }
 
 TEST(GameFileName, HostReadingsOfTheDosRules) {
