@@ -31,7 +31,10 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
   cwd.MakeDir("saves");
   cwd.MakeDir("My Games");
   cwd.Game("\x1b[1m\xc3\xa9 x.sav", "t");
+  cwd.MakeDir("home");
+  cwd.Game("~", "t");
   const std::string d = cwd.Slash();
+  const test::EnvVar home("HOME", d + "home");
   const std::string parent = std::filesystem::path(cwd.Path()).parent_path().string() + "/";
   struct Case {
     const char* typed;
@@ -59,6 +62,13 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
       {"X", "*.*", d + "X"},
       {"", "*.*", d + "*.*"},
       {"C:GAME1.SAV", "*.SAV", d + "C:GAME1.SAV"},
+      // From the home directory: "~" alone or before a separator only.
+      {"~/g1", "*.SAV", d + "home/G1.SAV"},
+      {"  ~/g1 ", "*.SAV", d + "home/G1.SAV"},
+      {"~/", "*.SAV", d + "home/*.SAV"},
+      {"~", "*.SAV", d + "home"},
+      {"~home/x", "*.SAV", d + "~HOME/X.SAV"},
+      {"./~", "*", d + "~"},
       // A listed name with control, non-ASCII and blank bytes, as it is.
       {"\x1b[1m\xc3\xa9 x.sav", "*.SAV", d + "\x1b[1m\xc3\xa9 x.sav"},
   };
@@ -72,40 +82,20 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
   }
 }
 
-TEST(GameFileName, TildeStartsFromTheHomeDirectory) {
+// An entry named "~" is written so that it opens as listed, not as the
+// home directory.
+TEST(GameFileName, ListedTildeOpensAsListed) {
   ScratchCwd cwd;
-  cwd.MakeDir("home");
   cwd.Game("~", "t");
-  const std::string d = cwd.Slash();
-  const test::EnvVar home("HOME", d + "home");
-  struct Case {
-    const char* typed;
-    const char* wildCard;
-    std::string expected;
-  } const cases[] = {
-      {"~/g1", "*.SAV", d + "home/G1.SAV"},
-      {"  ~/g1 ", "*.SAV", d + "home/G1.SAV"},
-      {"~/", "*.SAV", d + "home/*.SAV"},
-      {"~", "*.SAV", d + "home"},
-      {"~home/x", "*.SAV", d + "~HOME/X.SAV"},  // ~name stays a name
-      {"./~", "*", d + "~"},
-  };
   test::UiHarness ui;
   ui.App();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("'") + c.typed + "' with " + c.wildCard);
-    TGameFileDialog dialog(c.wildCard, "Open Saved Game", "~N~ame", filedialogs::gfOpenButton);
-    dialog.FileName->data = c.typed;
-    EXPECT_EQ(dialog.GetFileName(), c.expected);
-  }
-  // The list writes an entry named "~" so that it opens as listed.
   TGameFileDialog dialog("*", "Open Saved Game", "~N~ame", filedialogs::gfOpenButton);
   dialog.FileList->Select();
   filedialogs::TGameFileRec rec;
   rec.Name = "~";
   tv::Message(dialog.FileName, tv::evBroadcast, common::cmGameFileFocused, &rec);
   EXPECT_EQ(dialog.FileName->data, "./~");
-  EXPECT_EQ(dialog.GetFileName(), d + "~");
+  EXPECT_EQ(dialog.GetFileName(), cwd.Slash() + "~");
 }
 
 TEST(GameFileName, HostReadingsOfTheDosRules) {
