@@ -51,7 +51,6 @@ bool EnsureEquipmentPath(std::string_view programDir) {
   // The answer replaces the file found first when it may; it never creates
   // one beside the program, which may be a system directory.
   ConfigFileName = !firstFound.empty() && sys::MayWrite(firstFound) ? firstFound : userFile;
-  common::EquipmentPath.clear();
   return LocateEquipmentTable();
 }
 
