@@ -34,6 +34,8 @@ std::string ReadConfigLine() {
 void WriteConfigLine(const std::string& line) {
   sys::File file;
   const std::string text = line + "\r\n";
+  // The user's configuration directory is made only when a file goes there.
+  sys::MakeDirs(sys::FSplit(ConfigFileName).dir);
   int error = file.Open(ConfigFileName, sys::OpenMode::Create);
   if (error == sys::ioOK) error = file.Write(text.data(), text.size());
   if (error == sys::ioOK) error = file.Close();

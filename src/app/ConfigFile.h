@@ -5,8 +5,8 @@
 
 namespace app {
 
-// Where VARNOK.CFG is read and written: the program's directory +
-// "VARNOK.CFG", or its place in the user's configuration directory.
+// The VARNOK.CFG in use: the one read (beside the program, or in the user's
+// configuration directory), or the one the location dialog writes.
 extern std::string ConfigFileName;
 
 // Whether path opens for reading (and closes again); errors are not reported.
@@ -17,7 +17,8 @@ bool OpensForReading(const std::string& path);
 // with the fatal I/O error report.
 std::string ReadConfigLine();
 
-// Creates or overwrites ConfigFileName with line and CR LF. An I/O error
+// Creates or overwrites ConfigFileName with line and CR LF, making the
+// directories it needs that are missing. An I/O error
 // ends the program with the fatal I/O error report.
 void WriteConfigLine(const std::string& line);
 

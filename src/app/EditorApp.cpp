@@ -3,7 +3,6 @@
 #include "app/About.h"
 #include "app/ChangeDirectory.h"
 #include "app/CommandLine.h"
-#include "app/ConfigFile.h"
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
 #include "app/LoadGame.h"
@@ -20,7 +19,6 @@
 #include "editor/ResearchDialog.h"
 #include "editor/UnitFields.h"
 #include "platform/screen/KeyCodes.h"
-#include "platform/system/Paths.h"
 #include "platform/views/MenuBar.h"
 
 namespace app {
@@ -38,9 +36,8 @@ TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programD
   // Before the menu bar exists, so it is never drawn with these enabled.
   common::DisableGameCommands();
   DisableCommand(common::cmAssignType);
-  ConfigFileName = sys::ConfigFilePath(programDir);
   Init();
-  if (!EnsureEquipmentPath()) {
+  if (!EnsureEquipmentPath(programDir)) {
     startupCancelled_ = true;
     return;
   }

@@ -34,19 +34,28 @@ std::string InitialDirectoryText() {
 }  // namespace
 
 bool EquipmentPathIn(std::string_view directory, std::string* path) {
-  const std::string name = sys::WithSeparator(directory) + "MAGEQUIP.DAT";
+  const std::string name = sys::WithSeparator(sys::ExpandHome(directory)) + "MAGEQUIP.DAT";
   if (name.size() <= sys::kMaxPath && sys::ExpandPath(name, path) == sys::PathError::None) return true;
   *path = name;
   return false;
 }
 
-bool EnsureEquipmentPath() {
-  if (!OpensForReading(ConfigFileName)) return LocateEquipmentTable();
-  common::EquipmentPath = ReadConfigLine();
-  // A line longer than a path may be names no file of ours, cut or not.
-  if (common::EquipmentPath.size() > sys::kMaxPath || !OpensForReading(common::EquipmentPath))
-    return LocateEquipmentTable();
-  return true;
+bool EnsureEquipmentPath(std::string_view programDir) {
+  const std::string userFile = sys::UserConfigFile();
+  std::string firstFound;
+  for (const std::string& path : {sys::ConfigFileBeside(programDir), userFile}) {
+    // Only a regular file is read: a pipe or a device there could hang or never end.
+    if (path.empty() || !sys::IsRegularFile(path) || !OpensForReading(path)) continue;
+    if (firstFound.empty()) firstFound = path;
+    ConfigFileName = path;
+    common::EquipmentPath = ReadConfigLine();
+    // A line longer than a path may be names no file of ours, cut or not.
+    if (common::EquipmentPath.size() <= sys::kMaxPath && OpensForReading(common::EquipmentPath)) return true;
+  }
+  // The answer replaces the file found first when it may; it never creates
+  // one beside the program, which may be a system directory.
+  ConfigFileName = !firstFound.empty() && sys::MayWrite(firstFound) ? firstFound : userFile;
+  return LocateEquipmentTable();
 }
 
 bool LocateEquipmentTable() {

@@ -7,21 +7,27 @@
 
 namespace app {
 
-// The full path of MAGEQUIP.DAT in the directory the user typed: a separator
-// appended unless the text ends with one, then the file name; made absolute
+// The full path of MAGEQUIP.DAT in the directory the user typed (a leading
+// "~/", or "~" alone, read as the home directory): a separator appended
+// unless the text ends with one, then the file name; made absolute
 // (matching existing names without regard to case). False when that path is
 // longer than the limit or relative to a current directory that no longer
 // exists: *path is then the name as built, never a shortened one.
 bool EquipmentPathIn(std::string_view directory, std::string* path);
 
-// True once EquipmentPath names a table that opens for reading; false when
-// the user cancelled the location dialog. Reading VARNOK.CFG after it opened
-// fails only with the fatal I/O error report.
-bool EnsureEquipmentPath();
+// Looks for VARNOK.CFG beside the program, then in the user's configuration
+// directory, and uses the first that names a table that opens for reading:
+// ConfigFileName and EquipmentPath are then set and the result is true.
+// When none does, the location dialog asks, and its answer goes over the
+// first file found if that may be written, else to the user's configuration
+// directory (created then); false when the user cancelled the dialog.
+// Reading VARNOK.CFG after it opened fails only with the fatal I/O error
+// report.
+bool EnsureEquipmentPath(std::string_view programDir);
 
-// Runs the location dialog on the desktop. After OK, VARNOK.CFG holds the
-// new path as its one line and the result is true; Cancel gives false and
-// leaves the file alone.
+// Runs the location dialog on the desktop. After OK, ConfigFileName holds
+// the new path as its one line and the result is true; Cancel gives false
+// and leaves the file alone.
 bool LocateEquipmentTable();
 
 // Reads the table at EquipmentPath; any I/O error ends the program with the

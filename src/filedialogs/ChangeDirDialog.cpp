@@ -87,9 +87,9 @@ void TChangeDirDialog::HandleEvent(tv::TEvent& event) {
 
 bool TChangeDirDialog::Valid(std::uint16_t command) {
   if (command != tv::cmOK) return true;
-  const std::string& text = pathLine->data;
   // The line holds only the start of a directory too long for it.
-  const bool cut = shownDir_.size() > sys::kMaxPath && text == shownDir_.substr(0, sys::kMaxPath);
+  const bool cut = shownDir_.size() > sys::kMaxPath && pathLine->data == shownDir_.substr(0, sys::kMaxPath);
+  const std::string text = sys::ExpandHome(pathLine->data);
   const std::string path = sys::WithoutSeparator(sys::FExpand(text));
   sys::ClearCause();
   if (cut || !ExpansionFits(text) || sys::ChangeDir(path) != sys::ioOK) {

@@ -88,9 +88,10 @@ std::string TGameFileDialog::BuildFileName(bool* tooLong) {
     return text.empty() || text.front() != '/' ? Directory + text : text;
   };
   // The text as the list put it there, blanks and all, when it names a
-  // file: every listed name opens.
-  std::string s = full(FileName->data);
-  if (!IsExistingFile(s)) s = full(Trimmed(FileName->data));
+  // file: every listed name opens. A leading "~/" starts from the home
+  // directory (the list writes a file named "~" as "./~").
+  std::string s = full(sys::ExpandHome(FileName->data));
+  if (!IsExistingFile(s)) s = full(sys::ExpandHome(Trimmed(FileName->data)));
   s = Expand(s, tooLong);
   const sys::PathParts parts = sys::FSplit(s);
   if ((!parts.name.empty() && !parts.ext.empty()) || IsDirectoryName(s)) return s;

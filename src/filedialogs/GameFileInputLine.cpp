@@ -18,10 +18,12 @@ void TGameFileInputLine::HandleEvent(tv::TEvent& event) {
     return;
   const auto& rec = *static_cast<const TGameFileRec*>(event.message.infoPtr);
   const auto* dialog = dynamic_cast<const TGameFileDialog*>(owner);
+  // "~" typed means the home directory; an entry of that name is reached as "./~".
+  const std::string name = rec.Name == "~" ? "./~" : rec.Name;
   if ((rec.Attr & sys::faDirectory) != 0 && dialog != nullptr)
-    SetText(rec.Name + "/" + dialog->WildCard);
+    SetText(name + "/" + dialog->WildCard);
   else
-    SetText(rec.Name);
+    SetText(name);
 }
 
 }  // namespace filedialogs

@@ -1,6 +1,7 @@
 #include "reports/OutputDestination.h"
 
 #include "common/AskLine.h"
+#include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 
 namespace reports {
@@ -15,7 +16,7 @@ std::string AskOutputDestination() {
                                        kDestinationLength,
                                        {{TRect(4, 5, 14, 7), "Cancel", tv::cmCancel, tv::bfNormal},
                                         {TRect(16, 5, 26, 7), "~O~K", tv::cmOK, tv::bfDefault}}};
-  return common::AskLine(question, "PRN");
+  return sys::ExpandHome(common::AskLine(question, "PRN"));
 }
 
 }  // namespace reports

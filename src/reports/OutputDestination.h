@@ -9,7 +9,8 @@ namespace reports {
 inline constexpr int kDestinationLength = 255;
 
 // Runs the "Output to" dialog on the desktop. The text as typed when it ends
-// with OK (which may be empty); the empty text when it is cancelled.
+// with OK (which may be empty; a leading "~/", or "~" alone, read as the home
+// directory); the empty text when it is cancelled.
 std::string AskOutputDestination();
 
 }  // namespace reports

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +35,7 @@ TEST(EquipmentLocation, TypedDirectoryGivesTheTablePathAndWritesOneLine) {
       {"without a final separator", [](const Installation& i) { return i.dat; }},
       {"with a final separator", [](const Installation& i) { return i.dat + "/"; }},
       {"in another case", [](const Installation& i) { return i.root + "/dat"; }},
+      {"from the home directory", [](const Installation&) { return std::string("~/dat"); }},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -49,7 +52,10 @@ TEST(EquipmentLocation, TypedDirectoryGivesTheTablePathAndWritesOneLine) {
     auto& application = ui.Start<app::TEditorApp>(inst.program, "");
     EXPECT_FALSE(application.StartupCancelled());
     EXPECT_EQ(common::EquipmentPath, inst.TablePath());
-    EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), inst.TablePath() + "\r\n");
+    // None was anywhere: the answer goes to the user's configuration directory.
+    EXPECT_EQ(app::ConfigFileName, inst.UserConfigPath());
+    EXPECT_EQ(inst.ReadFile(inst.UserConfigPath()), inst.TablePath() + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
     EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
   }
 }
@@ -96,6 +102,7 @@ TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
     auto& application = ui.Start<app::TEditorApp>(inst.program, "");
     EXPECT_TRUE(application.StartupCancelled());
     EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
+    EXPECT_FALSE(std::filesystem::exists(inst.root + "/xdg"));
   }
 }
 
@@ -163,22 +170,61 @@ TEST(EquipmentLocation, SecondStartGoesStraightOn) {
   EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
 }
 
-TEST(EquipmentLocation, UnwritableProgramDirectoryUsesThePerUserPlace) {
-  Installation inst;
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = old != nullptr ? old : "";
-  setenv("XDG_CONFIG_HOME", (inst.root + "/xdg").c_str(), 1);
-  sys::InjectFault(sys::FaultOp::Access, 1, sys::ioAccessDenied);
-  test::UiHarness ui;
-  ui.Type(inst.dat).Key(screen::kbEnter).Key(screen::kbEsc);
-  EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
-  EXPECT_EQ(app::ConfigFileName, inst.root + "/xdg/varnok/VARNOK.CFG");
-  EXPECT_EQ(inst.ReadFile(app::ConfigFileName), inst.TablePath() + "\r\n");
-  EXPECT_FALSE(std::filesystem::exists(inst.ConfigPath()));
-  if (old != nullptr) {
-    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
+TEST(EquipmentLocation, WhichConfigurationFileIsReadAndWhichWritten) {
+  enum Where { kNone, kBeside, kUser };
+  enum Holds { kAbsent, kTable, kMoved };  // a VARNOK.CFG naming the table, or one that moved
+  struct PlaceCase {
+    const char* what;
+    Holds beside;
+    bool besideWritable;
+    Holds user;
+    Where read;     // the file that names the table at start, or kNone: the dialog comes
+    Where written;  // where the dialog's answer goes
+  };
+  const PlaceCase cases[] = {
+      {"none anywhere", kAbsent, true, kAbsent, kNone, kUser},
+      {"beside, naming the table", kTable, true, kAbsent, kBeside, kNone},
+      {"beside moved, writable", kMoved, true, kAbsent, kNone, kBeside},
+      {"beside moved, not writable", kMoved, false, kAbsent, kNone, kUser},
+      {"beside moved, the user's naming the table", kMoved, true, kTable, kUser, kNone},
+      {"only the user's, moved", kAbsent, true, kMoved, kNone, kUser},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    const std::string table = inst.TablePath() + "\r\n";
+    const std::string moved = inst.root + "/GONE/MAGEQUIP.DAT\r\n";
+    if (c.beside != kAbsent) {
+      inst.WriteConfig(c.beside == kTable ? table : moved);
+      if (!c.besideWritable) ::chmod(inst.ConfigPath().c_str(), 0444);
+    }
+    if (c.user != kAbsent) {
+      const std::string& bytes = c.user == kTable ? table : moved;
+      std::filesystem::create_directories(inst.root + "/xdg/varnok");
+      fixtures::WriteFileBytes(inst.UserConfigPath(), fixtures::Bytes(bytes.begin(), bytes.end()));
+    }
+    const std::string besideBefore = inst.ReadFile(inst.ConfigPath());
+    const std::string userBefore = inst.ReadFile(inst.UserConfigPath());
+    test::UiHarness ui;
+    if (c.read == kNone) {
+      ui.Then([&] { EXPECT_TRUE(OnScreen(ui, kDialogTitle)); }).Type(inst.dat).Key(screen::kbEnter);
+    }
+    ui.Then([&] { EXPECT_TRUE(OnScreen(ui, "Open Saved Game")); }).Key(screen::kbEsc);
+    EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+    EXPECT_EQ(common::EquipmentPath, inst.TablePath());
+    const Where inUse = c.read != kNone ? c.read : c.written;
+    EXPECT_EQ(app::ConfigFileName, inUse == kBeside ? inst.ConfigPath() : inst.UserConfigPath());
+    EXPECT_EQ(inst.ReadFile(inst.ConfigPath()), c.written == kBeside ? table : besideBefore);
+    EXPECT_EQ(inst.ReadFile(inst.UserConfigPath()), c.written == kUser ? table : userBefore);
+    // The user's directory exists only where a file was put there.
+    EXPECT_EQ(std::filesystem::exists(inst.root + "/xdg"), c.user != kAbsent || c.written == kUser);
+
+    // The next start goes straight on with the file written.
+    gamedata::ResetEquipmentTable();
+    test::UiHarness again;
+    again.Then([&] { EXPECT_TRUE(OnScreen(again, "Open Saved Game")); }).Key(screen::kbEsc);
+    EXPECT_FALSE(again.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+    EXPECT_EQ(app::ConfigFileName, inUse == kBeside ? inst.ConfigPath() : inst.UserConfigPath());
   }
 }
 
@@ -202,7 +248,8 @@ TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) 
       {"opening the table, refused", sys::FaultOp::Open, sys::ioAccessDenied, [] { app::LoadEquipmentTable(); },
        EACCES, "MAGEQUIP.DAT: Permission denied"},
   };
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The default death test style forks at the statement, so the scratch
+  // installation is the parent's and is removed with it.
   for (const FatalCase& c : cases) {
     SCOPED_TRACE(c.what);
     Installation inst;

@@ -20,6 +20,8 @@ Installation::Installation() {
   dat = root + "/DAT";
   save = root + "/SAVE";
   for (const std::string& dir : {program, dat, save}) std::filesystem::create_directories(dir);
+  home_.emplace("HOME", root);
+  xdg_.emplace("XDG_CONFIG_HOME", root + "/xdg");
   fixtures::WriteFileBytes(TablePath(), fixtures::BuildEquipmentTable(fixtures::NumberedTypes(30)));
   oldCwd_ = std::filesystem::current_path();
   std::filesystem::current_path(save);

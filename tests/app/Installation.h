@@ -1,11 +1,15 @@
 #pragma once
 // A scratch installation for the shell's tests: a program directory (where
-// VARNOK.CFG goes), a DAT directory holding MAGEQUIP.DAT and a SAVE
-// directory that is the current directory while the test runs. Every piece
-// of program-wide state starts clean and is cleaned up again.
+// a VARNOK.CFG may be), a DAT directory holding MAGEQUIP.DAT and a SAVE
+// directory that is the current directory while the test runs. HOME is the
+// root and XDG_CONFIG_HOME its xdg directory, so that no test reads or
+// writes the real user's configuration. Every piece of program-wide state
+// starts clean and is cleaned up again.
+#include <optional>
 #include <string>
 
 #include "fixtures/Builder.h"
+#include "support/EnvVar.h"
 
 namespace apptest {
 
@@ -22,7 +26,9 @@ class Installation {
   std::string save;     // root + "/SAVE"
 
   std::string TablePath() const { return dat + "/MAGEQUIP.DAT"; }
+  // VARNOK.CFG beside the program, and in the user's configuration directory.
   std::string ConfigPath() const { return program + "VARNOK.CFG"; }
+  std::string UserConfigPath() const { return root + "/xdg/varnok/VARNOK.CFG"; }
   // VARNOK.CFG beside the program with these exact bytes.
   void WriteConfig(const std::string& bytes) const;
   // VARNOK.CFG naming the table.
@@ -33,6 +39,7 @@ class Installation {
 
  private:
   std::string oldCwd_;
+  std::optional<test::EnvVar> home_, xdg_;
 };
 
 }  // namespace apptest

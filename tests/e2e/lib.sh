@@ -3,15 +3,25 @@
 # into it, waits for texts on the screen and checks how the program ended.
 #
 # Each test gets a scratch directory $E2E_DIR with the program linked into
-# $E2E_DIR/bin (so VARNOK.CFG beside the program is the test's own) and a
-# demo installation made by mkdemo in $E2E_DIR/demo.
+# $E2E_DIR/bin (so VARNOK.CFG beside the program is the test's own), its
+# configuration directory $E2E_DIR/xdg and a demo installation made by mkdemo
+# in $E2E_DIR/demo. Without tmux each test says so and counts as skipped.
 set -euo pipefail
 
 : "${VARNOK_BIN:?VARNOK_BIN must name the varnok binary}"
 : "${VARNOK_TOOLS:?VARNOK_TOOLS must name the built tools directory}"
 
+if ! command -v tmux >/dev/null; then
+  echo "SKIP: tmux is not installed, so the end-to-end tests cannot run"
+  exit 77
+fi
+
 # Short, so that full paths fit a message box row.
 E2E_DIR=$(mktemp -d /tmp/ve.XXXXXX)
+# tmux's sockets and the per-user configuration directory (where VARNOK.CFG
+# goes when none is beside the program) stay inside the scratch directory.
+export TMUX_TMPDIR="$E2E_DIR"
+export XDG_CONFIG_HOME="$E2E_DIR/xdg"
 E2E_SOCKET="varnok-e2e-$$-$RANDOM"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 mkdir -p "$E2E_DIR/bin"

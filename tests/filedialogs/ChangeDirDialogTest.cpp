@@ -10,6 +10,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
 #include "platform/views/InputLine.h"
+#include "support/EnvVar.h"
 #include "support/MessageBoxText.h"
 #include "support/TempDir.h"
 #include "support/UiHarness.h"
@@ -210,6 +211,8 @@ TEST_F(ChangeDirDialog, OkChangesTheDirectory) {
       {"in another case", typed("my GAMES"), tmp / "My Games"},
       {"the parent", typed(".."), "/tmp"},
       {"the root", typed("/"), "/"},
+      {"from the home directory", typed("~/er"), tmp / "deep/er"},
+      {"the home directory", typed("~"), tmp / "deep"},
       {"empty text: the current directory", [](test::UiHarness& u) { u.Key(screen::kbCtrlY).Key(screen::kbEnter); },
        tmp.Path()},
       {"walked to in the tree, then the OK button",
@@ -222,6 +225,7 @@ TEST_F(ChangeDirDialog, OkChangesTheDirectory) {
   tmp.MakeDir("deep/er");
   tmp.MakeDir("sub");
   tmp.MakeDir("My Games");
+  const test::EnvVar home("HOME", tmp / "deep");
   for (const OkCase& c : cases) {
     SCOPED_TRACE(c.what);
     fs::current_path(tmp.Path());

@@ -7,11 +7,15 @@
 #include <string>
 
 #include "GameFileFixture.h"
+#include "common/Commands.h"
 #include "filedialogs/GameFileDialog.h"
 #include "filedialogs/GameFileInputLine.h"
+#include "filedialogs/GameFileList.h"
 #include "filedialogs/GameFileListing.h"
 #include "filedialogs/GameFilePaths.h"
+#include "filedialogs/GameFileRec.h"
 #include "platform/system/Paths.h"
+#include "support/EnvVar.h"
 #include "support/UiHarness.h"
 
 namespace filedialogstest {
@@ -27,7 +31,10 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
   cwd.MakeDir("saves");
   cwd.MakeDir("My Games");
   cwd.Game("\x1b[1m\xc3\xa9 x.sav", "t");
+  cwd.MakeDir("home");
+  cwd.Game("~", "t");
   const std::string d = cwd.Slash();
+  const test::EnvVar home("HOME", d + "home");
   const std::string parent = std::filesystem::path(cwd.Path()).parent_path().string() + "/";
   struct Case {
     const char* typed;
@@ -55,6 +62,13 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
       {"X", "*.*", d + "X"},
       {"", "*.*", d + "*.*"},
       {"C:GAME1.SAV", "*.SAV", d + "C:GAME1.SAV"},
+      // From the home directory: "~" alone or before a separator only.
+      {"~/g1", "*.SAV", d + "home/G1.SAV"},
+      {"  ~/g1 ", "*.SAV", d + "home/G1.SAV"},
+      {"~/", "*.SAV", d + "home/*.SAV"},
+      {"~", "*.SAV", d + "home"},
+      {"~home/x", "*.SAV", d + "~HOME/X.SAV"},
+      {"./~", "*", d + "~"},
       // A listed name with control, non-ASCII and blank bytes, as it is.
       {"\x1b[1m\xc3\xa9 x.sav", "*.SAV", d + "\x1b[1m\xc3\xa9 x.sav"},
   };
@@ -66,6 +80,22 @@ TEST(GameFileName, BuiltFromTheLineTheDirectoryAndTheWildcard) {
     dialog.FileName->data = c.typed;
     EXPECT_EQ(dialog.GetFileName(), c.expected);
   }
+}
+
+// An entry named "~" is written so that it opens as listed, not as the
+// home directory.
+TEST(GameFileName, ListedTildeOpensAsListed) {
+  ScratchCwd cwd;
+  cwd.Game("~", "t");
+  test::UiHarness ui;
+  ui.App();
+  TGameFileDialog dialog("*", "Open Saved Game", "~N~ame", filedialogs::gfOpenButton);
+  dialog.FileList->Select();
+  filedialogs::TGameFileRec rec;
+  rec.Name = "~";
+  tv::Message(dialog.FileName, tv::evBroadcast, common::cmGameFileFocused, &rec);
+  EXPECT_EQ(dialog.FileName->data, "./~");
+  EXPECT_EQ(dialog.GetFileName(), cwd.Slash() + "~");
 }
 
 TEST(GameFileName, HostReadingsOfTheDosRules) {

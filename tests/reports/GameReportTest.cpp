@@ -16,6 +16,7 @@
 #include "platform/views/InputLine.h"
 #include "reports/GameReport.h"
 #include "reports/ReportOutput.h"
+#include "support/EnvVar.h"
 
 namespace reportstest {
 namespace {
@@ -156,6 +157,17 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
   }
+}
+
+// A destination typed from the home directory is expanded before the
+// program's own files are refused, and written there otherwise.
+TEST_F(GameReportTest, TildeDestinationStartsFromTheHomeDirectory) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  const test::EnvVar home("HOME", tmp_.Path());
+  EXPECT_EQ(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ".");
+  EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
+  EXPECT_EQ(Print("~/R.TXT"), "");
+  EXPECT_TRUE(std::filesystem::exists(tmp_ / "R.TXT"));
 }
 
 TEST_F(GameReportTest, WriteAndCloseFaultsAreTold) {

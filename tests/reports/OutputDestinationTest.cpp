@@ -6,6 +6,7 @@
 
 #include "platform/screen/KeyCodes.h"
 #include "reports/OutputDestination.h"
+#include "support/EnvVar.h"
 #include "support/UiHarness.h"
 
 namespace {
@@ -57,6 +58,22 @@ TEST(OutputDestination, WhatEachEndingGives) {
        std::string(255, 'a')},
   };
   for (const Case& c : cases) EXPECT_EQ(Ask(c.answer), c.dest) << c.what;
+}
+
+TEST(OutputDestination, TildeStartsFromTheHomeDirectory) {
+  const test::EnvVar home("HOME", "/h/me");
+  const struct {
+    const char* typed;
+    const char* dest;
+  } cases[] = {
+      {"~/report.txt", "/h/me/report.txt"},
+      {"~", "/h/me"},
+      {"~me/report.txt", "~me/report.txt"},
+      {"./~", "./~"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Ask([&](test::UiHarness& ui) { ui.Type(c.typed).Key(kbEnter); }), c.dest) << c.typed;
+  }
 }
 
 }  // namespace

@@ -9,9 +9,8 @@
 //   Close. TextFile and the output devices go through File or call
 //   CheckFault with the same kinds (opening a spooler is an Open, feeding it
 //   a Write, waiting for it a Close).
-// - Access is the "may this program write into that directory" test that
-//   ConfigFilePath makes; a fault there makes the directory count as not
-//   writable.
+// - Access is the "may this program write that file" test of MayWrite; a
+//   fault there makes the file count as not writable.
 // - A fault fires once, on the nth call counted from when it was armed, and
 //   then disarms. The failing call counts in FaultCalls like any other.
 // - Flush is the wait for a file (or a directory entry) to reach the disk;

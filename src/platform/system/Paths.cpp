@@ -14,6 +14,7 @@
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
 #include "platform/system/NameCase.h"
+#include "platform/system/Permissions.h"
 #include "platform/system/SearchPath.h"
 
 namespace sys {
@@ -85,16 +86,16 @@ std::string DirOf(const std::string& abs) {
   return dir;
 }
 
-std::string HomeDir() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
-  if (const passwd* pw = ::getpwuid(::geteuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
-  return "/";
+// True when path exists and belongs to another user than the one running.
+bool OwnedByOther(const char* path) {
+  struct stat st {};
+  return ::stat(path, &st) == 0 && st.st_uid != ::geteuid();
 }
 
-void MakeDirs(const std::string& dir) {
-  for (std::size_t i = 1; i <= dir.size(); ++i) {
-    if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
-  }
+// An environment variable that names an absolute directory of this user.
+const char* OwnDirFromEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] == '/' && !OwnedByOther(value) ? value : nullptr;
 }
 
 }  // namespace
@@ -211,23 +212,47 @@ std::string ProgramDir(std::string_view argv0) {
   return DirOf(std::string(buf.data(), static_cast<std::size_t>(n)));
 }
 
-std::string ConfigFilePath(std::string_view programDir) {
-  // Paths here are used whole whatever their length: a cut one would name
-  // another file.
-  const std::string beside = WithSeparator(programDir) + "VARNOK.CFG";
-  std::string found;
+std::string HomeDir() {
+  if (const char* home = OwnDirFromEnv("HOME")) return home;
+  if (const passwd* pw = ::getpwuid(::geteuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  return "/";
+}
+
+std::string ExpandHome(std::string_view typed) {
+  if (typed != "~" && !typed.starts_with("~/")) return std::string(typed);
+  std::string home = HomeDir();
+  if (typed == "~") return home;
+  if (EndsWithSeparator(home)) home.pop_back();  // "/" gives "/x" for "~/x", not "//x"
+  return home + std::string(typed.substr(1));
+}
+
+std::string ConfigFileBeside(std::string_view programDir) {
+  std::string path;
+  ExpandPath(WithSeparator(programDir) + "VARNOK.CFG", &path);
+  return path;
+}
+
+std::string UserConfigFile() {
+  const char* xdg = OwnDirFromEnv("XDG_CONFIG_HOME");
+  const std::string base = xdg != nullptr ? std::string(xdg) : WithSeparator(HomeDir()) + ".config";
+  return WithSeparator(base) + "varnok/VARNOK.CFG";
+}
+
+bool IsRegularFile(const std::string& path) {
   struct stat st {};
-  if (ExpandPath(beside, &found) == PathError::None && ::stat(found.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-    return found;
-  if (CheckFault(FaultOp::Access) == 0 && ::access(std::string(programDir).c_str(), W_OK) == 0) {
-    return beside;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool MayWrite(const std::string& path) {
+  struct stat st {};
+  return CheckFault(FaultOp::Access) == 0 && ::stat(path.c_str(), &st) == 0 && WritableByUser(st) &&
+         ::access(path.c_str(), W_OK) == 0;
+}
+
+void MakeDirs(const std::string& dir) {
+  for (std::size_t i = 1; i <= dir.size(); ++i) {
+    if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
   }
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  // Relative values are to be ignored.
-  const std::string base = xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : WithSeparator(HomeDir()) + ".config";
-  const std::string dir = WithSeparator(base) + "varnok/";
-  MakeDirs(dir);
-  return dir + "VARNOK.CFG";
 }
 
 }  // namespace sys

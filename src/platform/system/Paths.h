@@ -64,10 +64,32 @@ bool HasInvalidNameChar(std::string_view path);
 // neither gives a file, the directory of the running executable.
 std::string ProgramDir(std::string_view argv0);
 
-// Where VARNOK.CFG lives: beside the program when it is there already or
-// the program's directory is writable (a fault on FaultOp::Access makes it
-// count as not writable), else $XDG_CONFIG_HOME/varnok/VARNOK.CFG (default
-// ~/.config/varnok/), whose directory is created when missing.
-std::string ConfigFilePath(std::string_view programDir);
+// The running user's home directory: $HOME when it is absolute and does not
+// belong to another user, else the password database's entry for the user
+// (root under sudo with the caller's HOME stays out of the caller's home).
+std::string HomeDir();
+
+// A typed path read the shell's way: "~" alone and a leading "~/" start from
+// HomeDir(); everything else ("~name" included) comes back as it is.
+std::string ExpandHome(std::string_view typed);
+
+// VARNOK.CFG beside the program, an existing one matched without regard to
+// case; "" when that path would be longer than kMaxPath.
+std::string ConfigFileBeside(std::string_view programDir);
+// VARNOK.CFG in the user's configuration directory:
+// $XDG_CONFIG_HOME/varnok/VARNOK.CFG when that variable is absolute and does
+// not name another user's directory, else HomeDir()/.config/varnok/. Nothing
+// is created.
+std::string UserConfigFile();
+
+// True for an existing regular file (links followed).
+bool IsRegularFile(const std::string& path);
+// Whether the program may write the existing file path (a fault on
+// FaultOp::Access makes it count as not writable); root is refused a file
+// without any write bit, as DOS refused a read-only one.
+bool MayWrite(const std::string& path);
+// Creates dir and the directories above it that are missing, for this user
+// only (mode 0700); those already there are left as they are.
+void MakeDirs(const std::string& dir);
 
 }  // namespace sys

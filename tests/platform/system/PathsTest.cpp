@@ -1,5 +1,6 @@
 #include "platform/system/Paths.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "support/EnvVar.h"
 #include "support/TempDir.h"
 
 namespace sys {
@@ -172,24 +174,7 @@ TEST_F(PathsTest, ChangeDirMatchesCaseAndReportsDosErrors) {
   EXPECT_EQ(ChangeDir(""), ioPathNotFound);
 }
 
-class EnvVar {
- public:
-  EnvVar(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvVar() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
-  }
-  EnvVar(const EnvVar&) = delete;
-  EnvVar& operator=(const EnvVar&) = delete;
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using test::EnvVar;
 
 TEST_F(PathsTest, ProgramDirFromArgv0) {
   const std::string exe = dir_.Write("bin/varnok", "#!/bin/sh\n");
@@ -204,27 +189,81 @@ TEST_F(PathsTest, ProgramDirFromArgv0) {
   EXPECT_TRUE(EndsWithSeparator(ProgramDir("no-such-program")));
 }
 
-TEST_F(PathsTest, ConfigFilePath) {
-  const std::string prog = dir_.MakeDir("prog") + "/";
-  const EnvVar xdg("XDG_CONFIG_HOME", dir_ / "xdg");
-  EXPECT_EQ(ConfigFilePath(prog), prog + "VARNOK.CFG");  // writable
-
-  InjectFault(FaultOp::Access, 1, ioAccessDenied);  // not writable, no file there
-  EXPECT_EQ(ConfigFilePath(prog), dir_ / "xdg/varnok/VARNOK.CFG");
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "xdg/varnok"));
-
-  dir_.Write("prog/varnok.cfg", "x");  // present beside the program: used however spelt
-  InjectFault(FaultOp::Access, 1, ioAccessDenied);
-  EXPECT_EQ(ConfigFilePath(prog), prog + "varnok.cfg");
+// The running user's home from the password database.
+std::string PasswdHome() {
+  const passwd* pw = ::getpwuid(::geteuid());
+  return pw != nullptr ? pw->pw_dir : "/";
 }
 
-TEST_F(PathsTest, ConfigFilePathDefaultsToHomeConfig) {
-  const std::string prog = dir_.MakeDir("prog");
-  const EnvVar xdg("XDG_CONFIG_HOME", "relative/ignored");
-  const EnvVar home("HOME", dir_ / "home");
+TEST_F(PathsTest, HomeAndUserConfigFileSkipOtherUsersDirectories) {
+  const std::string mine = dir_.MakeDir("mine");
+  const std::string theirs = dir_.MakeDir("theirs");
+  ASSERT_EQ(::chown(theirs.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)), 0);
+  struct HomeCase {
+    const char* what;
+    std::string home, xdg;  // "-" leaves the variable unset
+    std::string wantHome, wantConfig;
+  };
+  const std::string db = PasswdHome();
+  const HomeCase cases[] = {
+      {"XDG_CONFIG_HOME set", mine, mine + "/x", mine, mine + "/x/varnok/VARNOK.CFG"},
+      {"XDG_CONFIG_HOME unset", mine, "-", mine, mine + "/.config/varnok/VARNOK.CFG"},
+      {"XDG_CONFIG_HOME relative", mine, "rel", mine, mine + "/.config/varnok/VARNOK.CFG"},
+      {"XDG_CONFIG_HOME another user's", mine, theirs, mine, mine + "/.config/varnok/VARNOK.CFG"},
+      {"HOME another user's", theirs, "-", db, WithSeparator(db) + ".config/varnok/VARNOK.CFG"},
+      {"HOME relative", "rel", "-", db, WithSeparator(db) + ".config/varnok/VARNOK.CFG"},
+  };
+  for (const HomeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EnvVar home("HOME", c.home);
+    const EnvVar xdg("XDG_CONFIG_HOME", c.xdg);
+    if (c.xdg == "-") ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(HomeDir(), c.wantHome);
+    EXPECT_EQ(UserConfigFile(), c.wantConfig);
+  }
+  // Only a write makes the directory.
+  EXPECT_FALSE(std::filesystem::exists(mine + "/x"));
+  EXPECT_FALSE(std::filesystem::exists(mine + "/.config"));
+}
+
+TEST_F(PathsTest, ExpandHomeReadsOnlyTildeAloneOrBeforeASeparator) {
+  const struct {
+    const char* home;
+    const char* typed;
+    const char* want;
+  } cases[] = {
+      {"/h/me", "~", "/h/me"},
+      {"/h/me", "~/", "/h/me/"},
+      {"/h/me", "~/fg/dat", "/h/me/fg/dat"},
+      {"/h/me/", "~/fg", "/h/me/fg"},
+      {"/", "~/fg", "/fg"},
+      {"/h/me", "~me/fg", "~me/fg"},
+      {"/h/me", "./~", "./~"},
+      {"/h/me", "a/~/b", "a/~/b"},
+      {"/h/me", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const EnvVar home("HOME", c.home);
+    EXPECT_EQ(ExpandHome(c.typed), c.want);
+  }
+}
+
+TEST_F(PathsTest, ConfigFileBesideAndWritability) {
+  const std::string prog = dir_.MakeDir("prog") + "/";
+  EXPECT_EQ(ConfigFileBeside(prog), prog + "VARNOK.CFG");
+  const std::string cfg = dir_.Write("prog/varnok.cfg", "x");  // found however spelt
+  EXPECT_EQ(ConfigFileBeside(prog), cfg);
+  EXPECT_EQ(ConfigFileBeside("/" + std::string(250, 'P')), "");  // too long: no path at all
+
+  EXPECT_TRUE(IsRegularFile(cfg));
+  EXPECT_FALSE(IsRegularFile(prog));
+  EXPECT_TRUE(MayWrite(cfg));
   InjectFault(FaultOp::Access, 1, ioAccessDenied);
-  EXPECT_EQ(ConfigFilePath(prog), dir_ / "home/.config/varnok/VARNOK.CFG");
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "home/.config/varnok"));
+  EXPECT_FALSE(MayWrite(cfg));
+  ::chmod(cfg.c_str(), 0444);  // refused to root too
+  EXPECT_FALSE(MayWrite(cfg));
+  EXPECT_FALSE(MayWrite(dir_ / "prog/none"));
 }
 
 }  // namespace

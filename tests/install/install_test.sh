@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# `cmake --install` of the build puts the program and varnok-keydump in the
+# bin directory, the manual page in man1 and the README in the doc
+# directory; with --strip the programs lose their symbol tables.
+set -euo pipefail
+: "${VARNOK_BUILD:?VARNOK_BUILD must name the build directory}"
+: "${VARNOK_SOURCE:?VARNOK_SOURCE must name the source directory}"
+scratch=$(mktemp -d /tmp/vi.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expected=(bin/varnok bin/varnok-keydump share/doc/varnok/README.md)
+# The manual page is installed as soon as the source tree has it.
+[ -f "$VARNOK_SOURCE/doc/varnok.1" ] && expected+=(share/man/man1/varnok.1)
+
+cmake --install "$VARNOK_BUILD" --prefix "$scratch/plain" >/dev/null
+for f in "${expected[@]}"; do
+  [ -f "$scratch/plain/$f" ] || fail "not installed: $f"
+done
+for f in bin/varnok bin/varnok-keydump; do
+  [ -x "$scratch/plain/$f" ] || fail "not executable: $f"
+done
+cmp -s "$VARNOK_SOURCE/README.md" "$scratch/plain/share/doc/varnok/README.md" || fail "README differs"
+# Nothing else: no test, benchmark or fixture program.
+extra=$(cd "$scratch/plain" && find . -type f | sed 's|^\./||' | grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
+[ -z "$extra" ] || fail "installed besides: $extra"
+
+cmake --install "$VARNOK_BUILD" --prefix "$scratch/stripped" --strip >/dev/null
+for f in bin/varnok bin/varnok-keydump; do
+  readelf -S "$scratch/stripped/$f" | grep -q '\.symtab' && fail "$f keeps its symbol table after --strip"
+done
+echo PASS
