@@ -3,11 +3,11 @@
 // ended by CR LF. Nothing else is kept in it.
 #include <string>
 
+#include "common/AppState.h"
+
 namespace app {
 
-// Where VARNOK.CFG is read and written: the program's directory +
-// "VARNOK.CFG", or its place in the user's configuration directory.
-extern std::string ConfigFileName;
+using common::ConfigFileName;
 
 // Whether path opens for reading (and closes again); errors are not reported.
 bool OpensForReading(const std::string& path);
