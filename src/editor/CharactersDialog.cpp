@@ -108,9 +108,13 @@ void EditCharacters() {
     shownNames[static_cast<std::size_t>(p)] = ShownName(p);
     FillCharacter(*dialog, p);
   }
-  if (tv::TProgram::deskTop->ExecView(dialog) == tv::cmOK) {
-    common::GameModified = true;
+  const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
+  // Asked to quit with the dialog open: its values (always valid) are kept
+  // as OK stores them, for the rescue copy, which is made only for a change.
+  if (result == tv::cmOK || tv::TProgram::QuitRequested()) {
+    const auto before = gamedata::SavedGame.CharacterBlock;
     for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(*dialog, p, shownNames[static_cast<std::size_t>(p)]);
+    if (result == tv::cmOK || gamedata::SavedGame.CharacterBlock != before) common::GameModified = true;
   }
   delete dialog;
 }

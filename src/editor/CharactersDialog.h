@@ -26,7 +26,9 @@ class TCharactersDialog : public tv::TDialog {
 
 // Runs the dialog on the desktop for the open game. OK writes back the names
 // that were changed and every advantage byte (0 or 1) and sets GameModified;
-// Cancel changes nothing. Nothing happens while no game is open.
+// Cancel changes nothing. A quit request (a signal) while it runs stores as
+// OK does, setting GameModified only when a byte changed. Nothing happens
+// while no game is open.
 void EditCharacters();
 
 }  // namespace editor

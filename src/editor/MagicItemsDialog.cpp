@@ -46,7 +46,9 @@ int MagicItemNumber(std::string_view name) {
 void ChooseMagicItem() {
   if (CurrentUnit == nullptr || !CommitEditorFieldsChecked()) return;
   auto* dialog = new TMagicItemsDialog;
-  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
+  // Asked to quit with the dialog open: the focused item is kept as Assign
+  // stores it, for the rescue copy.
+  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK || tv::TProgram::QuitRequested()) {
     tv::TListBox& list = *dialog->ItemList;
     const int item = MagicItemNumber(list.GetText(list.focused, kWholeText));
     if (item >= 0) {

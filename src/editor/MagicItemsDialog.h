@@ -27,7 +27,8 @@ int MagicItemNumber(std::string_view name);
 // Commits the editor's unit fields (a refusing field shows its message and
 // the dialog does not open), then runs the dialog on the application for
 // CurrentUnit. Assign stores the focused item's number in the unit and shows
-// the unit's fields again. Nothing happens without a current unit.
+// the unit's fields again; so does a quit request (a signal) while it runs.
+// Nothing happens without a current unit.
 void ChooseMagicItem();
 
 }  // namespace editor

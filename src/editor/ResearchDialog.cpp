@@ -6,6 +6,7 @@
 
 #include "common/AppState.h"
 #include "controls/LongInputLine.h"
+#include "controls/NumericInputLine.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -104,7 +105,10 @@ void EditResearch() {
   const auto before = funding;
   auto* dialog = new TResearchDialog;
   dialog->SetData(funding.data());
-  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
+  const std::uint16_t result = tv::TProgram::application->ExecView(dialog);
+  // Asked to quit with the dialog open: its values are kept as OK stores
+  // them when every one is in range, for the rescue copy; else none.
+  if (result == tv::cmOK || (tv::TProgram::QuitRequested() && controls::AllValuesInRange(*dialog))) {
     dialog->GetData(funding.data());
     if (funding != before) common::GameModified = true;
   }

@@ -25,7 +25,9 @@ class TResearchDialog : public tv::TDialog {
 
 // Runs the dialog on the application for the open game. OK stores the forty
 // values (each held within 0 to 999) and sets GameModified when one differs;
-// Cancel changes nothing. Nothing happens while no game is open.
+// Cancel changes nothing. A quit request (a signal) while it runs stores as
+// OK does when every field is in range, without a message, and else
+// nothing. Nothing happens while no game is open.
 void EditResearch();
 
 }  // namespace editor
