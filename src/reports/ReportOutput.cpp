@@ -6,6 +6,7 @@
 #include "common/MessageBox.h"
 #include "platform/system/File.h"
 #include "platform/system/FileIdentity.h"
+#include "platform/system/OutputWait.h"
 #include "platform/system/TextFile.h"
 
 namespace reports {
@@ -20,12 +21,14 @@ bool IsProgramFile(const std::string& dest) {
   return sys::SameFile(dest, common::EquipmentPath);
 }
 
-int Write(const std::string& dest, std::string_view text) {
-  if (IsProgramFile(dest)) return sys::ioAccessDenied;
+// Writes text to dest; a DOS error number, and in *cause what the device
+// could say about a failure.
+int Write(const std::string& dest, std::string_view text, std::string* cause) {
   std::unique_ptr<sys::OutputDevice> out;
-  if (const int error = sys::OpenOutput(dest, &out)) return error;
+  if (const int error = sys::OpenOutput(dest, &out, cause)) return error;
   const int written = out->Write(text);
   const int closed = out->Close();
+  *cause = out->Cause();
   return written != sys::ioOK ? written : closed;
 }
 
@@ -34,8 +37,17 @@ int Write(const std::string& dest, std::string_view text) {
 bool NamesNothing(std::string_view dest) { return dest.find_first_not_of(' ') == std::string_view::npos; }
 
 bool SendReport(const std::string& dest, std::string_view text) {
-  if (Write(dest, text) == sys::ioOK) return true;
-  common::MessageBox("Error writing to " + dest + ".", std::uint16_t{common::mbError} | common::mbOKButton);
+  // The program's own files are refused before anything is opened.
+  int error = sys::ioAccessDenied;
+  std::string cause;
+  if (!IsProgramFile(dest)) error = Write(dest, text, &cause);
+  if (error == sys::ioOK) return true;
+  // Asked to quit meanwhile (a signal while the spooler ran): the program
+  // ends at once and says what it kept; a box would only hold it up.
+  if (sys::QuitRequested()) return false;
+  std::string message = "Error writing to " + dest + ".";
+  if (!cause.empty()) message += "\r\x03" + cause;
+  common::MessageBox(message, std::uint16_t{common::mbError} | common::mbOKButton);
   return false;
 }
 

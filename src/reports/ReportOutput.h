@@ -14,7 +14,9 @@ bool NamesNothing(std::string_view dest);
 // current directory), created or replaced. The open game's file and the
 // equipment table are refused, however they are named, before anything is
 // opened. Any failure shows "Error writing to " + dest + "." once, after the
-// close; true when everything was written.
+// close, with the device's cause on a line of its own when it gave one
+// (none while the program is asked to quit); true when everything was
+// written.
 bool SendReport(const std::string& dest, std::string_view text);
 
 }  // namespace reports

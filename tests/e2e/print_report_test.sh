@@ -2,9 +2,10 @@
 # Printing the game report of a game opened by number: Ctrl-P, a file name
 # typed over "PRN" and Enter write the report to that file; Enter on "PRN"
 # feeds it to a stand-in lp first on PATH, whose own output never reaches
-# the screen; a failing lp and the open game's own file as the destination
-# are told with "Error writing to ..." and the game stays open and
-# unchanged, so leaving asks nothing.
+# the screen; a failing lp (with its status and the first line of its error
+# output) and the open game's own file as the destination are told with
+# "Error writing to ..." and the game stays open and unchanged, so leaving
+# asks nothing.
 . "$(dirname "$0")/lib.sh"
 
 e2e_demo
@@ -83,7 +84,8 @@ spooler "/bin/cat >/dev/null; echo 'lp: no printer' >&2; exit 1"
 ask_output
 e2e_keys Enter
 e2e_wait "Error writing to PRN."
-e2e_expect_not_on_screen "no printer"
+e2e_expect_on_screen "lp exited with status 1: lp: no"
+e2e_expect_on_screen "printer"
 e2e_keys Enter
 e2e_wait_gone "Error writing to PRN."
 e2e_expect_on_screen "Scenario: Salt Marsh"

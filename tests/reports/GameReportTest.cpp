@@ -12,9 +12,11 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "platform/system/OutputWait.h"
 #include "platform/views/InputLine.h"
 #include "reports/GameReport.h"
 #include "reports/ReportOutput.h"
+#include "support/Pty.h"
 
 namespace reportstest {
 namespace {
@@ -124,36 +126,58 @@ TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
             common::GameFileName + "\r\nBattle of the Fixtures\r\n\r\n" + kBody);
 }
 
-// Every failure is told once with the destination as typed; the game stays
-// open and its file and the equipment table stay as they were.
+// Every failure is told once with the destination as typed, and the
+// spooler's cause on a line of its own; the game stays open and its file,
+// the equipment table and the files that links and terminals lead to stay
+// as they were.
 TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   const fixtures::Bytes table = fixtures::ReadFileBytes(common::EquipmentPath);
+  const std::string notes = tmp_.Write("notes.txt", "mine");
   std::filesystem::create_symlink(common::GameFileName, tmp_ / "LINK.SAV");
+  std::filesystem::create_symlink(notes, tmp_ / "NOTES.LNK");
   std::filesystem::create_hard_link(common::EquipmentPath, tmp_ / "TABLE.DAT");
+  test::Pty terminal;
   struct Case {
     const char* what;
     std::string spooler;  // empty: none on PATH
     std::string dest;
+    std::string cause;  // the message's second line
   } const cases[] = {
-      {"no spooler", "", "PRN"},
-      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1"},
-      {"missing directory", "", tmp_ / "NO/R.TXT"},
-      {"the game by its name", "", common::GameFileName},
-      {"the game through a link", "", tmp_ / "LINK.SAV"},
-      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV"},
-      {"the equipment table", "", common::EquipmentPath},
-      {"the table through a hard link", "", tmp_ / "TABLE.DAT"},
+      {"no spooler", "", "PRN", "Neither lp nor lpr was found on PATH."},
+      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1",
+       "lp exited with status 1: no printer"},
+      {"spooler killed", "kill -9 $$", "PRN", "lp was ended by signal 9 (Killed)."},
+      {"missing directory", "", tmp_ / "NO/R.TXT", ""},
+      {"the game by its name", "", common::GameFileName, ""},
+      {"the game through a link", "", tmp_ / "LINK.SAV", ""},
+      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", ""},
+      {"the equipment table", "", common::EquipmentPath, ""},
+      {"the table through a hard link", "", tmp_ / "TABLE.DAT", ""},
+      {"a link to another file", "", tmp_ / "NOTES.LNK", ""},
+      {"a terminal", "", terminal.Name(), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
-    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + ".");
+    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + (c.cause.empty() ? "" : " " + c.cause));
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
+    EXPECT_EQ(test::TempDir::Read(notes), "mine");
+    EXPECT_EQ(terminal.Received(), "");
   }
+}
+
+// A spooler that neither takes the report nor ends is ended at the time
+// limit, and the message says so.
+TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  sys::SetOutputTimeLimit(std::chrono::milliseconds(200));
+  StandInSpooler("sleep 30");
+  EXPECT_EQ(Print("PRN"), "Error writing to PRN. lp did not finish within 0.2 seconds.");
+  sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
 }
 
 TEST_F(GameReportTest, WriteAndCloseFaultsAreTold) {

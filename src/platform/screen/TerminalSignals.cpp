@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/system/OutputWait.h"
+
 namespace screen {
 namespace {
 
@@ -99,6 +101,8 @@ void InstallSignalHandlers() {
     }
     for (int sig = 1; sig < NSIG; ++sig)
       if (IsFatal(sig) || IsFlag(sig)) Catch(sig, &g_previous[sig]);
+    // A wait for the print spooler or a device ends too when asked to quit.
+    sys::SetQuitWatch(g_wakePipe[0], [] { return g_quitSignal != 0; });
     g_installed = true;
     return;
   }
@@ -118,6 +122,7 @@ void RemoveSignalHandlers() {
   if (!g_installed) return;
   for (int sig = 1; sig < NSIG; ++sig)
     if (IsFatal(sig) || IsFlag(sig)) sigaction(sig, &g_previous[sig], nullptr);
+  sys::SetQuitWatch(-1, nullptr);
   g_installed = false;
 }
 

@@ -8,7 +8,8 @@
 // async-signal-safe calls only: a precomputed byte string written with
 // write(2) and tcsetattr with the mode saved at start; then the signal is
 // raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
-// CONT only set a flag and wake the event loop through a pipe.
+// CONT only set a flag and wake the event loop through a pipe; INT, TERM
+// and HUP also end a wait for the print spooler or a device (OutputWait.h).
 #include <string_view>
 
 namespace screen {

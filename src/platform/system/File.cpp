@@ -19,7 +19,8 @@ namespace {
 int OpenFd(int dirFd, const std::string& path, int flags) {
   int fd;
   do {
-    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC, 0666);
+    // A terminal opened by name never becomes the controlling one.
+    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
