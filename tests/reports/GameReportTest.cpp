@@ -128,11 +128,12 @@ TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
 
 // Every failure is told once with the destination as typed, and the
 // spooler's cause on a line of its own; the game stays open and its file,
-// the equipment table and the files that links and terminals lead to stay
-// as they were.
+// the equipment table, VARNOK.CFG and the files that links and terminals
+// lead to stay as they were.
 TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   const fixtures::Bytes table = fixtures::ReadFileBytes(common::EquipmentPath);
+  common::ConfigFileName = tmp_.Write("VARNOK.CFG", common::EquipmentPath + "\r\n");
   const std::string notes = tmp_.Write("notes.txt", "mine");
   std::filesystem::create_symlink(common::GameFileName, tmp_ / "LINK.SAV");
   std::filesystem::create_symlink(notes, tmp_ / "NOTES.LNK");
@@ -154,6 +155,7 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
       {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", ""},
       {"the equipment table", "", common::EquipmentPath, ""},
       {"the table through a hard link", "", tmp_ / "TABLE.DAT", ""},
+      {"the configuration file", "", tmp_ / "bin/../VARNOK.CFG", ""},
       {"a link to another file", "", tmp_ / "NOTES.LNK", ""},
       {"a terminal", "", terminal.Name(), ""},
   };
@@ -165,6 +167,7 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
+    EXPECT_EQ(test::TempDir::Read(common::ConfigFileName), common::EquipmentPath + "\r\n");
     EXPECT_EQ(test::TempDir::Read(notes), "mine");
     EXPECT_EQ(terminal.Received(), "");
   }
@@ -178,6 +181,40 @@ TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
   StandInSpooler("sleep 30");
   EXPECT_EQ(Print("PRN"), "Error writing to PRN. lp did not finish within 0.2 seconds.");
   sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
+}
+
+// Another saved game is replaced only after a Yes to the question, which
+// names its full path; Cancel (Enter: it has the focus) keeps it byte for
+// byte.
+// Other existing files are replaced without a question.
+TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  struct Case {
+    const char* name;
+    std::optional<std::uint16_t> answer;  // none: no question comes
+    bool replaced;
+  } const cases[] = {
+      {"GAME2.SAV", screen::kbEnter, false},
+      {"game3.sav", screen::kbEsc, false},
+      {"GAME4.SAV", screen::kbAltY, true},
+      {"GAME5.TXT", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp_.Write(c.name, "the other game");
+    std::string question = "(none)";
+    ui().Then([] { reports::PrintGameReport(); }).Type(path).Key(screen::kbEnter);
+    if (c.answer) {
+      ui().Then([&] { question = test::MessageText(ui()); }).Key(*c.answer);
+    }
+    ui().Run();
+    EXPECT_EQ(question, c.answer ? "Replace " + path + " with the report?" : "(none)");
+    const std::string now = test::TempDir::Read(path);
+    EXPECT_EQ(now == "the other game", !c.replaced);
+    if (c.replaced) {
+      EXPECT_EQ(now.substr(0, common::GameFileName.size()), common::GameFileName);
+    }
+  }
 }
 
 TEST_F(GameReportTest, WriteAndCloseFaultsAreTold) {
