@@ -32,8 +32,10 @@ bool MayReplace(const std::string& dest) {
   std::uint8_t attr = 0;
   if (sys::GetFileAttr(dest, &attr) != sys::ioOK || (attr & sys::faArchive) == 0) return true;
   if (!sys::EqualsNoCase(sys::FSplit(dest).ext, ".SAV")) return true;
+  // A path the expansion refuses (too long) is shown as typed.
+  const std::string full = sys::FExpand(dest);
   const std::uint16_t answer =
-      common::MessageBox(common::FitPath("Replace ", sys::FExpand(dest), " with the report?"),
+      common::MessageBox(common::FitPath("Replace ", full.empty() ? dest : full, " with the report?"),
                          std::uint16_t{common::mbConfirmation} | common::mbYesButton | common::mbCancelButton);
   return answer == tv::cmYes;
 }
