@@ -72,7 +72,7 @@ void ApplyCharacter(TCharactersDialog& dialog, int player, const std::string& sh
 
 }  // namespace
 
-TCharactersDialog::TCharactersDialog() : tv::TDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
+TCharactersDialog::TCharactersDialog() : TKeptDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
   using tv::TRect;
   options |= tv::ofCentered;
   Insert(new tv::TStaticText(TRect(14, 1, 30, 2), "Player 1"));
@@ -108,13 +108,9 @@ void EditCharacters() {
     shownNames[static_cast<std::size_t>(p)] = ShownName(p);
     FillCharacter(*dialog, p);
   }
-  const std::uint16_t result = tv::TProgram::deskTop->ExecView(dialog);
-  // Asked to quit with the dialog open: its values (always valid) are kept
-  // as OK stores them, for the rescue copy, which is made only for a change.
-  if (result == tv::cmOK || tv::TProgram::QuitRequested()) {
-    const auto before = gamedata::SavedGame.CharacterBlock;
+  if (tv::TProgram::deskTop->ExecView(dialog) == tv::cmOK) {
+    common::GameModified = true;
     for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(*dialog, p, shownNames[static_cast<std::size_t>(p)]);
-    if (result == tv::cmOK || gamedata::SavedGame.CharacterBlock != before) common::GameModified = true;
   }
   delete dialog;
 }

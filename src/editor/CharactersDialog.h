@@ -3,7 +3,7 @@
 // player characters, edited in the open game's character block.
 #include <array>
 
-#include "platform/views/Dialog.h"
+#include "editor/KeptDialog.h"
 
 namespace tv {
 class TCheckBoxes;
@@ -12,7 +12,7 @@ class TInputLine;
 
 namespace editor {
 
-class TCharactersDialog : public tv::TDialog {
+class TCharactersDialog : public TKeptDialog {
  public:
   TCharactersDialog();
 
@@ -26,9 +26,7 @@ class TCharactersDialog : public tv::TDialog {
 
 // Runs the dialog on the desktop for the open game. OK writes back the names
 // that were changed and every advantage byte (0 or 1) and sets GameModified;
-// Cancel changes nothing. A quit request (a signal) while it runs stores as
-// OK does, setting GameModified only when a byte changed. Nothing happens
-// while no game is open.
+// Cancel changes nothing. Nothing happens while no game is open.
 void EditCharacters();
 
 }  // namespace editor

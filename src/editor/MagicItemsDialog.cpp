@@ -23,7 +23,7 @@ constexpr int kWholeText = 255;  // a string's longest length
 
 }  // namespace
 
-TMagicItemsDialog::TMagicItemsDialog() : tv::TDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
+TMagicItemsDialog::TMagicItemsDialog() : TKeptDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
   using tv::TRect;
   options |= tv::ofCentered;
   // The 28 names fill the two columns of 14 rows: no scroll bar is shown.
@@ -46,9 +46,7 @@ int MagicItemNumber(std::string_view name) {
 void ChooseMagicItem() {
   if (CurrentUnit == nullptr || !CommitEditorFieldsChecked()) return;
   auto* dialog = new TMagicItemsDialog;
-  // Asked to quit with the dialog open: the focused item is kept as Assign
-  // stores it, for the rescue copy.
-  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK || tv::TProgram::QuitRequested()) {
+  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
     tv::TListBox& list = *dialog->ItemList;
     const int item = MagicItemNumber(list.GetText(list.focused, kWholeText));
     if (item >= 0) {

@@ -3,7 +3,7 @@
 // give one to the unit the editor shows.
 #include <string_view>
 
-#include "platform/views/Dialog.h"
+#include "editor/KeptDialog.h"
 
 namespace tv {
 class TListBox;
@@ -11,7 +11,7 @@ class TListBox;
 
 namespace editor {
 
-class TMagicItemsDialog : public tv::TDialog {
+class TMagicItemsDialog : public TKeptDialog {
  public:
   // The item list (focused on its first entry, "(None)"), the name of the
   // unit as the editor's name line holds it, Cancel and Assign.
@@ -27,8 +27,7 @@ int MagicItemNumber(std::string_view name);
 // Commits the editor's unit fields (a refusing field shows its message and
 // the dialog does not open), then runs the dialog on the application for
 // CurrentUnit. Assign stores the focused item's number in the unit and shows
-// the unit's fields again; so does a quit request (a signal) while it runs.
-// Nothing happens without a current unit.
+// the unit's fields again. Nothing happens without a current unit.
 void ChooseMagicItem();
 
 }  // namespace editor

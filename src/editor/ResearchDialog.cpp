@@ -6,7 +6,6 @@
 
 #include "common/AppState.h"
 #include "controls/LongInputLine.h"
-#include "controls/NumericInputLine.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -58,7 +57,7 @@ bool ResearchCellShown(int row, int column) {
          kRows[static_cast<std::size_t>(row)].shown[static_cast<std::size_t>(column)];
 }
 
-TResearchDialog::TResearchDialog() : tv::TDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
+TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
   using tv::TRect;
   Insert(new tv::TStaticText(TRect(18, 1, 24, 2), "Mortal"));
   Insert(new tv::TStaticText(TRect(26, 1, 31, 2), "Magic"));
@@ -105,10 +104,7 @@ void EditResearch() {
   const auto before = funding;
   auto* dialog = new TResearchDialog;
   dialog->SetData(funding.data());
-  const std::uint16_t result = tv::TProgram::application->ExecView(dialog);
-  // Asked to quit with the dialog open: its values are kept as OK stores
-  // them when every one is in range, for the rescue copy; else none.
-  if (result == tv::cmOK || (tv::TProgram::QuitRequested() && controls::AllValuesInRange(*dialog))) {
+  if (tv::TProgram::application->ExecView(dialog) == tv::cmOK) {
     dialog->GetData(funding.data());
     if (funding != before) common::GameModified = true;
   }

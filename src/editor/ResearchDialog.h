@@ -2,7 +2,7 @@
 // The Research Funding dialog: the open campaign game's funding per unit
 // class (row) and research category (column), with the grade each side has
 // reached shown under every fundable cell.
-#include "platform/views/Dialog.h"
+#include "editor/KeptDialog.h"
 
 namespace editor {
 
@@ -13,7 +13,7 @@ inline constexpr int kResearchColumns = 4;
 // never shown.
 bool ResearchCellShown(int row, int column);
 
-class TResearchDialog : public tv::TDialog {
+class TResearchDialog : public TKeptDialog {
  public:
   // Forty funding fields in cell order (4 x row + column), the dialog's data
   // record; the fields of cells that cannot be funded are hidden.
@@ -25,9 +25,7 @@ class TResearchDialog : public tv::TDialog {
 
 // Runs the dialog on the application for the open game. OK stores the forty
 // values (each held within 0 to 999) and sets GameModified when one differs;
-// Cancel changes nothing. A quit request (a signal) while it runs stores as
-// OK does when every field is in range, without a message, and else
-// nothing. Nothing happens while no game is open.
+// Cancel changes nothing. Nothing happens while no game is open.
 void EditResearch();
 
 }  // namespace editor

@@ -1,7 +1,8 @@
 // A quit request (SIGHUP, SIGTERM or SIGINT) while the Characters, Research
 // Funding or Magic Items dialog is open: the rescue copy holds the dialog's
 // values as OK would store them when every one is valid, and none of them
-// otherwise; without a change no copy is made.
+// otherwise; a dialog left as it opened changes nothing, so without another
+// change no copy is made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +26,7 @@ using apptest::Installation;
 
 fixtures::GameSpec Game() {
   fixtures::GameSpec spec;
-  spec.units = {{.record = 0, .name = "Lancers", .typeIndex = 0, .morale = 50}};
+  spec.units = {{.record = 0, .name = "Lancers", .typeIndex = 0, .magicItem = 5, .morale = 50}};
   spec.funding[0] = 10;
   spec.funding[1] = 20;
   return spec;
@@ -60,7 +61,7 @@ void Quit(const Case& c) {
   c.copy(copy);
 }
 
-TEST(Rescue, AnOpenSubDialogIsKeptWhenItsValuesAreValid) {
+TEST(SubDialogRescue, AnOpenSubDialogIsKeptWhenItsValuesAreValid) {
   using namespace screen;
   const Case cases[] = {
       {"a character's name", [](test::UiHarness& ui) { ui.Key(kbAltE).Type("Zed"); },
@@ -79,6 +80,8 @@ TEST(Rescue, AnOpenSubDialogIsKeptWhenItsValuesAreValid) {
        [](const gamedata::TSavedGame& g) {
          EXPECT_EQ(g.UnitTable[0].MagicItem, editor::MagicItemNumber(gamedata::EquipmentTable.ItemNames[1]));
        }},
+      // Its list opens on "(None)", which is no choice: the unit keeps its item.
+      {"magic items, nothing chosen", [](test::UiHarness& ui) { ui.Key(kbAltI); }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
