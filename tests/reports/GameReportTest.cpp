@@ -143,12 +143,12 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     const char* what;
     std::string spooler;  // empty: none on PATH
     std::string dest;
-    std::string cause;  // the message's second line
+    std::string cause;  // the cause line, after the message
   } const cases[] = {
-      {"no spooler", "", "PRN", "Neither lp nor lpr was found on PATH."},
+      {"no spooler", "", "PRN", " Neither lp nor lpr was found on PATH."},
       {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1",
-       "lp exited with status 1: no printer"},
-      {"spooler killed", "kill -9 $$", "PRN", "lp was ended by signal 9 (Killed)."},
+       " lp exited with status 1: no printer"},
+      {"spooler killed", "kill -9 $$", "PRN", " lp was ended by signal 9 (Killed)."},
       {"missing directory", "", tmp_ / "NO/R.TXT", ""},
       {"the game by its name", "", common::GameFileName, ""},
       {"the game through a link", "", tmp_ / "LINK.SAV", ""},
@@ -163,7 +163,7 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     SCOPED_TRACE(c.what);
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
-    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + (c.cause.empty() ? "" : " " + c.cause));
+    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + c.cause);
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
