@@ -19,8 +19,7 @@ namespace {
 int OpenFd(int dirFd, const std::string& path, int flags) {
   int fd;
   do {
-    // A terminal opened by name never becomes the controlling one.
-    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+    fd = ::openat(dirFd, path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -56,6 +55,8 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
   if (mode == OpenMode::ReadWrite) flags = O_RDWR;
   if (mode == OpenMode::CreateNew) flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
   if (!followLinks) flags |= O_NOFOLLOW;
+  // A terminal opened by name never becomes the controlling one.
+  flags |= O_NOCTTY;
   // Opened without blocking, so that a named pipe with no writer cannot
   // hang the program; pipes and sockets are then refused like directories.
   const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK);
