@@ -203,17 +203,14 @@ TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
     SCOPED_TRACE(c.name);
     const std::string path = tmp_.Write(c.name, "the other game");
     std::string question = "(none)";
-    ui().Then([] { reports::PrintGameReport(); }).Type(path).Key(screen::kbEnter);
+    ui().Then([&] { reports::SendReport(path, "the report"); });
     if (c.answer) {
       ui().Then([&] { question = test::MessageText(ui()); }).Key(*c.answer);
     }
     ui().Run();
     EXPECT_EQ(question, c.answer ? "Replace " + path + " with the report?" : "(none)");
     const std::string now = test::TempDir::Read(path);
-    EXPECT_EQ(now == "the other game", !c.replaced);
-    if (c.replaced) {
-      EXPECT_EQ(now.substr(0, common::GameFileName.size()), common::GameFileName);
-    }
+    EXPECT_EQ(now, c.replaced ? "the report" : "the other game");
   }
 }
 
