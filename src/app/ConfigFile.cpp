@@ -7,8 +7,6 @@
 
 namespace app {
 
-std::string ConfigFileName;
-
 bool OpensForReading(const std::string& path) {
   sys::File file;
   if (file.Open(path, sys::OpenMode::ReadOnly) != sys::ioOK) return false;

@@ -3,11 +3,13 @@
 // ended by CR LF. Nothing else is kept in it.
 #include <string>
 
+#include "common/AppState.h"
+
 namespace app {
 
 // The VARNOK.CFG in use: the one read (beside the program, or in the user's
 // configuration directory), or the one the location dialog writes.
-extern std::string ConfigFileName;
+using common::ConfigFileName;
 
 // Whether path opens for reading (and closes again); errors are not reported.
 bool OpensForReading(const std::string& path);

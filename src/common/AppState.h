@@ -10,6 +10,9 @@ class TView;
 
 namespace common {
 
+// Where VARNOK.CFG is read and written: the program's directory +
+// "VARNOK.CFG", or its place in the user's configuration directory.
+extern std::string ConfigFileName;
 // Full path of MAGEQUIP.DAT; empty until the equipment table is located.
 extern std::string EquipmentPath;
 // Full path of the open game; empty at start, "No file open" after a failed load.

@@ -46,6 +46,13 @@ bool TNumericInputLine::Valid(std::uint16_t command) {
   return ok;
 }
 
+bool AllValuesInRange(const tv::TGroup& group) {
+  return group.FirstThat([](tv::TView* view) {
+    auto* line = dynamic_cast<TNumericInputLine*>(view);
+    return line != nullptr && !line->ValueInRange();
+  }) == nullptr;
+}
+
 bool TNumericInputLine::ValueInRange() {
   if (data.empty() && (Flags & nfBlankIsZero) != 0) data = "0";
   const auto reading = ReadNumber(data);

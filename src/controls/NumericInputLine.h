@@ -9,6 +9,10 @@
 
 #include "platform/views/InputLine.h"
 
+namespace tv {
+class TGroup;
+}
+
 namespace controls {
 
 enum : std::uint16_t {
@@ -49,5 +53,9 @@ class TNumericInputLine : public tv::TInputLine {
   void FilterKey(tv::TEvent& event);
   std::string LinkedLabelText() const;
 };
+
+// True when every numeric input line among group's subviews reads a number
+// within its bounds; nothing is shown.
+bool AllValuesInRange(const tv::TGroup& group);
 
 }  // namespace controls

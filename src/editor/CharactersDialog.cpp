@@ -75,7 +75,7 @@ void ApplyCharacter(TCharactersDialog& dialog, int player, const std::string& sh
 
 }  // namespace
 
-TCharactersDialog::TCharactersDialog() : tv::TDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
+TCharactersDialog::TCharactersDialog() : TKeptDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
   using tv::TRect;
   options |= tv::ofCentered;
   Insert(new tv::TStaticText(TRect(14, 1, 30, 2), "Player 1"));

@@ -3,7 +3,7 @@
 // player characters, edited in the open game's character block.
 #include <array>
 
-#include "platform/views/Dialog.h"
+#include "editor/KeptDialog.h"
 
 namespace tv {
 class TCheckBoxes;
@@ -12,7 +12,7 @@ class TInputLine;
 
 namespace editor {
 
-class TCharactersDialog : public tv::TDialog {
+class TCharactersDialog : public TKeptDialog {
  public:
   TCharactersDialog();
 

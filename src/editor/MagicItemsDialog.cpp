@@ -25,7 +25,7 @@ constexpr int kWholeText = 255;  // a string's longest length
 
 }  // namespace
 
-TMagicItemsDialog::TMagicItemsDialog() : tv::TDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
+TMagicItemsDialog::TMagicItemsDialog() : TKeptDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
   using tv::TRect;
   options |= tv::ofCentered;
   // The 28 names fill the two columns of 14 rows: no scroll bar is shown.

@@ -60,7 +60,7 @@ bool ResearchCellShown(int row, int column) {
          kRows[static_cast<std::size_t>(row)].shown[static_cast<std::size_t>(column)];
 }
 
-TResearchDialog::TResearchDialog() : tv::TDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
+TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
   using tv::TRect;
   Insert(new tv::TStaticText(TRect(18, 1, 24, 2), "Mortal"));
   Insert(new tv::TStaticText(TRect(26, 1, 31, 2), "Magic"));

@@ -2,7 +2,7 @@
 // The Research Funding dialog: the open campaign game's funding per unit
 // class (row) and research category (column), with the grade each side has
 // reached shown under every fundable cell.
-#include "platform/views/Dialog.h"
+#include "editor/KeptDialog.h"
 
 namespace editor {
 
@@ -13,7 +13,7 @@ inline constexpr int kResearchColumns = 4;
 // never shown.
 bool ResearchCellShown(int row, int column);
 
-class TResearchDialog : public tv::TDialog {
+class TResearchDialog : public TKeptDialog {
  public:
   // Forty funding fields in cell order (4 x row + column), the dialog's data
   // record; the fields of cells that cannot be funded are hidden.

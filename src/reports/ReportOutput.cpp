@@ -4,28 +4,50 @@
 
 #include "common/AppState.h"
 #include "common/MessageBox.h"
+#include "platform/system/DirSearch.h"
 #include "platform/system/File.h"
 #include "platform/system/FileIdentity.h"
+#include "platform/system/NameCase.h"
+#include "platform/system/OutputWait.h"
+#include "platform/system/Paths.h"
 #include "platform/system/TextFile.h"
+#include "platform/views/View.h"
 
 namespace reports {
 
 namespace {
 
 // A report must not replace the files the program works on: the next save
-// would patch a text file, and the table is read only at start-up.
+// would patch a text file, the table is read only at start-up, and the next
+// start would take the report for the table's path.
 bool IsProgramFile(const std::string& dest) {
   if (sys::IsPrinterName(dest) || sys::IsNulName(dest)) return false;
   if (common::GameDialog != nullptr && sys::SameFile(dest, common::GameFileName)) return true;
-  return sys::SameFile(dest, common::EquipmentPath);
+  return sys::SameFile(dest, common::EquipmentPath) || sys::SameFile(dest, common::ConfigFileName);
 }
 
-int Write(const std::string& dest, std::string_view text) {
-  if (IsProgramFile(dest)) return sys::ioAccessDenied;
+// Another saved game is replaced only when the user says so (Cancel has the
+// focus).
+bool MayReplace(const std::string& dest) {
+  std::uint8_t attr = 0;
+  if (sys::GetFileAttr(dest, &attr) != sys::ioOK || (attr & sys::faArchive) == 0) return true;
+  if (!sys::EqualsNoCase(sys::FSplit(dest).ext, ".SAV")) return true;
+  // A path the expansion refuses (too long) is shown as typed.
+  const std::string full = sys::FExpand(dest);
+  const std::uint16_t answer =
+      common::MessageBox(common::FitPath("Replace ", full.empty() ? dest : full, " with the report?"),
+                         std::uint16_t{common::mbConfirmation} | common::mbYesButton | common::mbCancelButton);
+  return answer == tv::cmYes;
+}
+
+// Writes text to dest; a DOS error number, and in *cause what the device
+// could say about a failure.
+int Write(const std::string& dest, std::string_view text, std::string* cause) {
   std::unique_ptr<sys::OutputDevice> out;
-  if (const int error = sys::OpenOutput(dest, &out)) return error;
+  if (const int error = sys::OpenOutput(dest, &out, cause)) return error;
   const int written = out->Write(text);
   const int closed = out->Close();
+  *cause = out->Cause();
   return written != sys::ioOK ? written : closed;
 }
 
@@ -34,9 +56,22 @@ int Write(const std::string& dest, std::string_view text) {
 bool NamesNothing(std::string_view dest) { return dest.find_first_not_of(' ') == std::string_view::npos; }
 
 bool SendReport(const std::string& dest, std::string_view text) {
+  // The program's own files are refused before anything is opened.
+  int error = sys::ioAccessDenied;
+  std::string cause;
   sys::ClearCause();
-  if (Write(dest, text) == sys::ioOK) return true;
-  common::MessageBox(common::WithCause("Error writing to " + dest + "."),
+  if (!IsProgramFile(dest)) {
+    if (!MayReplace(dest)) return false;
+    // Asking may have looked at files; only the write's own cause counts.
+    sys::ClearCause();
+    error = Write(dest, text, &cause);
+  }
+  if (error == sys::ioOK) return true;
+  // Asked to quit meanwhile (a signal while the spooler ran): the program
+  // ends at once and says what it kept; a box would only hold it up.
+  if (sys::QuitRequested()) return false;
+  const std::string message = "Error writing to " + dest + ".";
+  common::MessageBox(cause.empty() ? common::WithCause(message) : message + "\r\x03" + cause,
                      std::uint16_t{common::mbError} | common::mbOKButton);
   return false;
 }

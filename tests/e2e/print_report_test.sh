@@ -2,9 +2,11 @@
 # Printing the game report of a game opened by number: Ctrl-P, a file name
 # typed over "PRN" and Enter write the report to that file; Enter on "PRN"
 # feeds it to a stand-in lp first on PATH, whose own output never reaches
-# the screen; a failing lp and the open game's own file as the destination
-# are told with "Error writing to ..." and the game stays open and
-# unchanged, so leaving asks nothing.
+# the screen; a failing lp (with its status and the first line of its error
+# output) and the open game's own file as the destination are told with
+# "Error writing to ..." and the game stays open and unchanged, so leaving
+# asks nothing; so are the terminal and a link, and another saved game is
+# replaced only after a question.
 . "$(dirname "$0")/lib.sh"
 
 e2e_demo
@@ -83,7 +85,8 @@ spooler "/bin/cat >/dev/null; echo 'lp: no printer' >&2; exit 1"
 ask_output
 e2e_keys Enter
 e2e_wait "Error writing to PRN."
-e2e_expect_not_on_screen "no printer"
+e2e_expect_on_screen "lp exited with status 1: lp: no"
+e2e_expect_on_screen "printer"
 e2e_keys Enter
 e2e_wait_gone "Error writing to PRN."
 e2e_expect_on_screen "Scenario: Salt Marsh"
@@ -96,6 +99,30 @@ e2e_wait "Error writing to GAME2.SAV."
 e2e_keys Enter
 e2e_wait_gone "Error writing to GAME2.SAV."
 cmp -s "$game" "$E2E_DIR/original.sav" || fail "the game's file changed"
+
+# -- The terminal itself, and a link planted beside the games, are refused.
+ln -s "$E2E_DIR/notes.txt" "$E2E_DIR/demo/NOTES.TXT"
+for dest in /dev/tty NOTES.TXT; do
+  ask_output
+  e2e_type "$dest"
+  e2e_keys Enter
+  e2e_wait "Error writing to $dest."
+  e2e_keys Enter
+  e2e_wait_gone "Error writing to $dest."
+done
+[ ! -e "$E2E_DIR/notes.txt" ] || fail "the link's target was written"
+
+# -- Another saved game: asked first, and Cancel (Enter) keeps it.
+cp "$E2E_DIR/demo/GAME1.SAV" "$E2E_DIR/game1.sav"
+ask_output
+e2e_type GAME1.SAV
+e2e_keys Enter
+e2e_wait "the report?"
+e2e_expect_on_screen "$E2E_DIR/demo/GAME1.SAV"
+e2e_keys Enter
+e2e_wait_gone "the report?"
+e2e_settle
+cmp -s "$E2E_DIR/demo/GAME1.SAV" "$E2E_DIR/game1.sav" || fail "GAME1.SAV changed"
 
 # Printing changed nothing: leaving asks no question.
 e2e_keys M-x

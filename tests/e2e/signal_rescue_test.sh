@@ -2,7 +2,8 @@
 # Ending the program by a signal: SIGHUP and SIGTERM with a changed game keep
 # the changes in a new file beside the game (never over an existing one),
 # say so on standard error and exit with 128 + the signal's number; with an
-# unchanged game nothing is written. Every other signal that ends a process
+# unchanged game nothing is written; a spooler that is printing is ended
+# with its process group, not waited for. Every other signal that ends a process
 # by default leaves the terminal restored; SIGPIPE is ignored. A terminal
 # that closes without a signal counts as a hang-up.
 . "$(dirname "$0")/lib.sh"
@@ -74,6 +75,30 @@ for _ in $(seq 50); do [ -f "$E2E_DIR/rc.gone" ] && break; sleep 0.1; done
 [ "$(cat "$E2E_DIR/rc.gone" 2>/dev/null)" = 129 ] || fail "the closed terminal did not end the program with 129"
 grep -qF "were written to $game.save" "$E2E_DIR/err" || fail "the closed terminal's rescue was not told"
 [ "$(byte_at "$game.save" "$morale")" = 44 ] || fail "the closed terminal's rescue copy lacks the edit"
+
+# -- SIGTERM while the report goes to a spooler that sleeps: the program
+# does not wait for it; the spooler is ended and the edit rescued at once.
+rm -f "$game".save*
+mkdir -p "$E2E_DIR/spool"
+printf '#!/bin/sh\nsleep 60 & echo $! >"%s/sleeper"; wait\n' "$E2E_DIR" >"$E2E_DIR/spool/lp"
+chmod +x "$E2E_DIR/spool/lp"
+PATH="$E2E_DIR/spool:$PATH" start
+edit_morale 45
+e2e_keys C-p
+e2e_wait "Output to"
+e2e_keys Enter
+e2e_wait_until "the spooler to start" test -s "$E2E_DIR/sleeper"
+sent=$(date +%s%N)
+kill -TERM "$(program_pid)"
+e2e_wait_exit >/dev/null
+took=$((($(date +%s%N) - sent) / 1000000))
+((took < 2000)) || fail "the program took $took ms to end"
+e2e_expect_exit 143
+told "were written to $game.save"
+e2e_tmux kill-server
+[ "$(byte_at "$game.save" "$morale")" = 45 ] || fail "the rescue copy lacks the edit"
+sleeper_state=$(ps -o stat= -p "$(cat "$E2E_DIR/sleeper")" || true)
+[ -z "$sleeper_state" ] || [ "${sleeper_state:0:1}" = Z ] || fail "the spooler's child outlived the program"
 
 # -- Unchanged: nothing written, the same status.
 rm -f "$game".save*

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Signals that end the program leave the terminal as it was: SIGTERM and
 # SIGHUP with the editor open or a message box waiting, SIGSEGV with a menu
-# dropped down (the program then dies of that signal). A real hang-up, the
-# pane killed under the program, ends it too.
+# dropped down (the program then dies of that signal), and the rarer signals
+# whose default action ends a process, real-time ones included. A real
+# hang-up, the pane killed under the program, ends it too.
 . "$(dirname "$0")/lib.sh"
 
 e2e_demo
@@ -37,6 +38,13 @@ for c in "${cases[@]}"; do
   "$state"
   kill "-$signal" "$(e2e_pid)"
   if [ "$code" = - ]; then e2e_expect_restored; else e2e_expect_exit "$code"; fi
+  e2e_tmux kill-server
+done
+
+for signal in PWR STKFLT IO SYS TRAP RTMIN RTMIN+1 RTMAX-1 RTMAX; do
+  in_editor
+  kill "-$signal" "$(e2e_pid)"
+  e2e_expect_exit $((128 + $(kill -l "$signal")))
   e2e_tmux kill-server
 done
 

@@ -13,10 +13,12 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "platform/system/OutputWait.h"
 #include "platform/views/InputLine.h"
 #include "reports/GameReport.h"
 #include "reports/ReportOutput.h"
 #include "support/EnvVar.h"
+#include "support/Pty.h"
 
 namespace reportstest {
 namespace {
@@ -126,27 +128,38 @@ TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
             common::GameFileName + "\r\nBattle of the Fixtures\r\n\r\n" + kBody);
 }
 
-// Every failure is told once with the destination as typed; the game stays
-// open and its file and the equipment table stay as they were.
+// Every failure is told once with the destination as typed, and the
+// spooler's cause on a line of its own; the game stays open and its file,
+// the equipment table, VARNOK.CFG and the files that links and terminals
+// lead to stay as they were.
 TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   const fixtures::Bytes table = fixtures::ReadFileBytes(common::EquipmentPath);
+  common::ConfigFileName = tmp_.Write("VARNOK.CFG", common::EquipmentPath + "\r\n");
+  const std::string notes = tmp_.Write("notes.txt", "mine");
   std::filesystem::create_symlink(common::GameFileName, tmp_ / "LINK.SAV");
+  std::filesystem::create_symlink(notes, tmp_ / "NOTES.LNK");
   std::filesystem::create_hard_link(common::EquipmentPath, tmp_ / "TABLE.DAT");
+  test::Pty terminal;
   struct Case {
     const char* what;
     std::string spooler;  // empty: none on PATH
     std::string dest;
-    std::string cause;  // the host's, after the message
+    std::string cause;  // the cause line, after the message
   } const cases[] = {
-      {"no spooler", "", "PRN", ""},
-      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1", ""},
+      {"no spooler", "", "PRN", " Neither lp nor lpr was found on PATH."},
+      {"spooler fails", "/bin/cat > /dev/null; echo no printer >&2; exit 1", "lpt1",
+       " lp exited with status 1: no printer"},
+      {"spooler killed", "kill -9 $$", "PRN", " lp was ended by signal 9 (Killed)."},
       {"missing directory", "", tmp_ / "NO/R.TXT", " No such file or directory"},
       {"the game by its name", "", common::GameFileName, ""},
       {"the game through a link", "", tmp_ / "LINK.SAV", ""},
       {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", ""},
       {"the equipment table", "", common::EquipmentPath, ""},
       {"the table through a hard link", "", tmp_ / "TABLE.DAT", ""},
+      {"the configuration file", "", tmp_ / "bin/../VARNOK.CFG", ""},
+      {"a link to another file", "", tmp_ / "NOTES.LNK", " Too many levels of symbolic links"},
+      {"a terminal", "", terminal.Name(), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,6 +169,50 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
+    EXPECT_EQ(test::TempDir::Read(common::ConfigFileName), common::EquipmentPath + "\r\n");
+    EXPECT_EQ(test::TempDir::Read(notes), "mine");
+    EXPECT_EQ(terminal.Received(), "");
+  }
+}
+
+// A spooler that neither takes the report nor ends is ended at the time
+// limit, and the message says so.
+TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  sys::SetOutputTimeLimit(std::chrono::milliseconds(200));
+  StandInSpooler("sleep 30");
+  EXPECT_EQ(Print("PRN"), "Error writing to PRN. lp did not finish within 0.2 seconds.");
+  sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
+}
+
+// Another saved game is replaced only after a Yes to the question, which
+// names its full path; Cancel (Enter: it has the focus) keeps it byte for
+// byte.
+// Other existing files are replaced without a question.
+TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  struct Case {
+    const char* name;
+    std::optional<std::uint16_t> answer;  // none: no question comes
+    bool replaced;
+  } const cases[] = {
+      {"GAME2.SAV", screen::kbEnter, false},
+      {"game3.sav", screen::kbEsc, false},
+      {"GAME4.SAV", screen::kbAltY, true},
+      {"GAME5.TXT", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp_.Write(c.name, "the other game");
+    std::string question = "(none)";
+    ui().Then([&] { reports::SendReport(path, "the report"); });
+    if (c.answer) {
+      ui().Then([&] { question = test::MessageText(ui()); }).Key(*c.answer);
+    }
+    ui().Run();
+    EXPECT_EQ(question, c.answer ? "Replace " + path + " with the report?" : "(none)");
+    const std::string now = test::TempDir::Read(path);
+    EXPECT_EQ(now, c.replaced ? "the report" : "the other game");
   }
 }
 

@@ -121,9 +121,9 @@ TEST_F(TypeSpecsReportTest, FailuresToldOnceAndCancelOpensNothing) {
   // the pipe under the write.
   const std::vector<std::string> entries(1000, Key(0));
   StandInSpooler("exit 0");
-  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN.");
+  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN. lp ended before it took the whole report.");
   NoSpooler();
-  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN.");
+  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN. Neither lp nor lpr was found on PATH.");
   sys::InjectFault(sys::FaultOp::Write, 1, sys::ioWriteError);
   EXPECT_EQ(Print(entries, tmp_ / "T.TXT"), "Error writing to " + tmp_ / "T.TXT.");
   EXPECT_EQ(Print(entries, common::EquipmentPath), "Error writing to " + common::EquipmentPath + ".");

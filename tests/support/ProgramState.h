@@ -2,7 +2,6 @@
 // Puts every piece of program-wide state back to where start-up begins:
 // the shell's file state, the browser's order and search, the editor's
 // references, the game image, the equipment table and the fault seam.
-#include "app/ConfigFile.h"
 #include "browser/BrowserState.h"
 #include "common/AppState.h"
 #include "editor/EditorState.h"
@@ -14,7 +13,6 @@ namespace test {
 
 inline void ResetProgramState() {
   common::ResetAppState();
-  app::ConfigFileName.clear();
   browser::ResetBrowserState();
   editor::ResetEditorState();
   gamedata::ResetEquipmentTable();

@@ -10,21 +10,26 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/system/OutputWait.h"
+
 namespace screen {
 namespace {
 
-// Every signal whose default action ends the process, except those the
-// event loop handles: the terminal is put back, then the default runs.
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,  SIGQUIT, SIGUSR1,
-                                 SIGUSR2, SIGALRM, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPROF};
+// Every catchable signal whose default action ends the process, except those
+// the event loop handles (and SIGPIPE, which the program ignores), with the
+// real-time signals from SIGRTMIN to SIGRTMAX: the terminal is put back, then
+// the default runs.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGQUIT, SIGUSR1,
+                                 SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPWR,
+                                 SIGSTKFLT, SIGIO, SIGSYS,  SIGTRAP};
 constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kSignalCount = std::size(kFatalSignals) + std::size(kFlagSignals);
 
 volatile std::sig_atomic_t g_flags[static_cast<int>(SignalFlag::Count)];
 volatile std::sig_atomic_t g_quitSignal = 0;
 int g_wakePipe[2] = {-1, -1};
 bool g_installed = false;
-struct sigaction g_previous[kSignalCount];
+// The actions there were before, by signal number.
+struct sigaction g_previous[NSIG];
 
 bool g_haveMode = false;
 termios g_mode;
@@ -33,9 +38,13 @@ termios g_mode;
 char g_leave[512] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l\x1B[0m\x1B[?25h\x1B[?1049l";
 volatile std::size_t g_leaveLength = std::strlen(g_leave);
 
-int SignalAt(int index) {
-  int fatal = static_cast<int>(std::size(kFatalSignals));
-  return index < fatal ? kFatalSignals[index] : kFlagSignals[index - fatal];
+bool IsFatal(int sig) {
+  return std::find(std::begin(kFatalSignals), std::end(kFatalSignals), sig) != std::end(kFatalSignals) ||
+         (sig >= SIGRTMIN && sig <= SIGRTMAX);
+}
+
+bool IsFlag(int sig) {
+  return std::find(std::begin(kFlagSignals), std::end(kFlagSignals), sig) != std::end(kFlagSignals);
 }
 
 void OnFatalSignal(int sig) {
@@ -69,9 +78,7 @@ void OnFlagSignal(int sig) {
 void Catch(int sig, struct sigaction* previous) {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
-  bool fatal = std::find(std::begin(kFatalSignals), std::end(kFatalSignals), sig) !=
-               std::end(kFatalSignals);
-  if (fatal) {
+  if (IsFatal(sig)) {
     action.sa_handler = OnFatalSignal;
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
   } else {
@@ -92,11 +99,15 @@ void InstallSignalHandlers() {
         fcntl(fd, F_SETFD, FD_CLOEXEC);
       }
     }
-    for (int i = 0; i < kSignalCount; ++i) Catch(SignalAt(i), &g_previous[i]);
+    for (int sig = 1; sig < NSIG; ++sig)
+      if (IsFatal(sig) || IsFlag(sig)) Catch(sig, &g_previous[sig]);
+    // A wait for the print spooler or a device ends too when asked to quit.
+    sys::SetQuitWatch(g_wakePipe[0], [] { return g_quitSignal != 0; });
     g_installed = true;
     return;
   }
-  for (int i = 0; i < kSignalCount; ++i) Catch(SignalAt(i), nullptr);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (IsFatal(sig) || IsFlag(sig)) Catch(sig, nullptr);
 }
 
 void SetLeaveBytes(std::string_view bytes) {
@@ -109,7 +120,9 @@ void SetLeaveBytes(std::string_view bytes) {
 
 void RemoveSignalHandlers() {
   if (!g_installed) return;
-  for (int i = 0; i < kSignalCount; ++i) sigaction(SignalAt(i), &g_previous[i], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (IsFatal(sig) || IsFlag(sig)) sigaction(sig, &g_previous[sig], nullptr);
+  sys::SetQuitWatch(-1, nullptr);
   g_installed = false;
 }
 

@@ -60,6 +60,8 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
   if (mode == OpenMode::ReadWrite) flags = O_RDWR;
   if (mode == OpenMode::CreateNew) flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
   if (!followLinks) flags |= O_NOFOLLOW;
+  // A terminal opened by name never becomes the controlling one.
+  flags |= O_NOCTTY;
   // Opened without blocking, so that a named pipe with no writer cannot
   // hang the program; pipes and sockets are then refused like directories.
   // A new file is private until it is complete; its owner then sets its mode.

@@ -76,6 +76,9 @@ class File {
   int Flush();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The open descriptor, for the calls this class does not make (isatty,
+  // poll); -1 while closed.
+  int Descriptor() const { return fd_; }
 
  private:
   int fd_ = -1;

@@ -8,12 +8,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "platform/system/OutputWait.h"
 #include "platform/system/SearchPath.h"
+#include "platform/system/TerminalText.h"
 #include "platform/system/TextFile.h"
 
 extern char** environ;
@@ -21,6 +25,13 @@ extern char** environ;
 namespace sys {
 
 namespace {
+
+// How often a wait for the spooler's end looks whether it has ended.
+constexpr std::chrono::milliseconds kExitCheck{10};
+// How long a spooler that is being ended has after SIGTERM before SIGKILL.
+constexpr std::chrono::milliseconds kGrace{500};
+// The most of its first error line that a message shows.
+constexpr std::size_t kErrorLineLimit = 60;
 
 std::optional<std::string>& SearchPathOverride() {
   static std::optional<std::string> path;
@@ -60,59 +71,174 @@ class SigPipeBlock {
 
 class SpoolerOutput final : public OutputDevice {
  public:
-  SpoolerOutput(pid_t pid, int fd) : pid_(pid), fd_(fd) {}
+  SpoolerOutput(std::string name, pid_t pid, int input, int errors)
+      : name_(std::move(name)),
+        pid_(pid),
+        input_(input),
+        errors_(errors),
+        deadline_(OutputClock::now() + OutputTimeLimit()) {}
   ~SpoolerOutput() override { Finish(); }
   SpoolerOutput(const SpoolerOutput&) = delete;
   SpoolerOutput& operator=(const SpoolerOutput&) = delete;
 
   int Write(std::string_view text) override {
     if (const int fault = CheckFault(FaultOp::Write)) return fault;
-    if (fd_ < 0) return ioFileNotOpen;
+    if (input_ < 0) return ioDeviceWriteFault;
     SigPipeBlock block;
     while (!text.empty()) {
-      const ssize_t w = ::write(fd_, text.data(), text.size());
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        if (errno == EPIPE) block.Broken();
-        return ioDeviceWriteFault;
+      const ssize_t w = ::write(input_, text.data(), text.size());
+      if (w > 0) {
+        text.remove_prefix(static_cast<std::size_t>(w));
+        continue;
       }
-      text.remove_prefix(static_cast<std::size_t>(w));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0 && errno == EAGAIN) {
+        // The pipe is full: wait for room, reading what it says meanwhile.
+        pollfd fds[] = {{input_, POLLOUT, 0}, {errors_, POLLIN, 0}};
+        const WaitEnd end = WaitForOutput(fds, deadline_);
+        if (end != WaitEnd::Ready) {
+          End(end);
+          return ioDeviceWriteFault;
+        }
+        if (fds[1].revents != 0) ReadErrors();
+        continue;
+      }
+      if (errno == EPIPE) block.Broken();
+      notTaken_ = true;
+      return ioDeviceWriteFault;
     }
     return ioOK;
   }
 
   int Close() override {
     const int fault = CheckFault(FaultOp::Close);
-    if (fd_ < 0) return fault ? fault : ioFileNotOpen;
     const bool printed = Finish();
     if (fault) return fault;
     return printed ? ioOK : ioDeviceWriteFault;
   }
 
- private:
-  // Closes the pipe so the spooler sees the end, and waits for it; true when
-  // it ended with status 0.
-  bool Finish() {
-    if (fd_ < 0) return false;
-    ::close(std::exchange(fd_, -1));
-    int status = 0;
-    pid_t r;
-    do {
-      r = ::waitpid(pid_, &status, 0);
-    } while (r < 0 && errno == EINTR);
-    return r == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::string Cause() const override {
+    if (stopped_ == WaitEnd::TimedOut) return name_ + " did not finish within " + OutputTimeLimitText() + ".";
+    // Asked to quit: the program ends at once, nobody reads a cause.
+    if (stopped_ == WaitEnd::Quit) return "";
+    return StatusCause();
   }
 
+ private:
+  // Closes the pipe so the spooler sees the end, and waits for it within the
+  // time limit; true when it took the whole report and ended with status 0.
+  bool Finish() {
+    if (input_ >= 0) ::close(std::exchange(input_, -1));
+    if (!ended_) {
+      const WaitEnd end = AwaitExit();
+      if (end != WaitEnd::Ready) End(end);
+    }
+    ReadErrors();
+    if (errors_ >= 0) ::close(std::exchange(errors_, -1));
+    return stopped_ == WaitEnd::Ready && StatusCause().empty();
+  }
+
+  // Waits until the spooler has ended (Ready), reading its error output.
+  WaitEnd AwaitExit() {
+    while (!Reaped(WNOHANG)) {
+      pollfd fds[] = {{errors_, POLLIN, 0}};
+      const WaitEnd end = WaitForOutput(fds, std::min(deadline_, OutputClock::now() + kExitCheck));
+      if (end == WaitEnd::Quit) return end;
+      if (end == WaitEnd::TimedOut && OutputClock::now() >= deadline_) return end;
+      if (fds[0].revents != 0) ReadErrors();
+    }
+    return WaitEnd::Ready;
+  }
+
+  // Ends the spooler's whole process group, for why (the time limit, or a
+  // quit request): SIGTERM, a moment to leave, then SIGKILL for what is
+  // left. The spooler is reaped only after that, so its process group's
+  // number cannot have gone to another meanwhile.
+  void End(WaitEnd why) {
+    if (input_ >= 0) ::close(std::exchange(input_, -1));
+    if (!ended_) {
+      ::kill(-pid_, SIGTERM);
+      const auto until = OutputClock::now() + kGrace;
+      siginfo_t info{};
+      while (OutputClock::now() < until) {
+        info.si_pid = 0;
+        if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0)
+          break;
+        std::this_thread::sleep_for(kExitCheck);
+      }
+      ::kill(-pid_, SIGKILL);
+      Reaped(0);
+    }
+    stopped_ = why;
+  }
+
+  bool Reaped(int options) {
+    if (ended_) return true;
+    pid_t r;
+    do {
+      r = ::waitpid(pid_, &status_, options);
+    } while (r < 0 && errno == EINTR);
+    ended_ = r == pid_ || (r < 0 && errno == ECHILD);
+    return ended_;
+  }
+
+  // Keeps the first line that is not empty; reads and drops the rest.
+  void ReadErrors() {
+    char buffer[4096];
+    while (errors_ >= 0) {
+      const ssize_t n = ::read(errors_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return;  // nothing more for now
+      if (n == 0) {
+        ::close(std::exchange(errors_, -1));
+        return;
+      }
+      for (ssize_t i = 0; i < n && !lineDone_; ++i) {
+        const char c = buffer[i];
+        if (c == '\n' || c == '\r') {
+          lineDone_ = !line_.empty();
+        } else if (line_.size() < kErrorLineLimit) {
+          line_ += c;
+        }
+      }
+    }
+  }
+
+  // Why the spooler failed, from how it ended; "" when it printed.
+  std::string StatusCause() const {
+    const std::string said = line_.empty() ? "." : ": " + TerminalText(line_);
+    if (WIFEXITED(status_) && WEXITSTATUS(status_) != 0)
+      return name_ + " exited with status " + std::to_string(WEXITSTATUS(status_)) + said;
+    if (WIFSIGNALED(status_)) {
+      const int sig = WTERMSIG(status_);
+      return name_ + " was ended by signal " + std::to_string(sig) + " (" + ::strsignal(sig) + ")" + said;
+    }
+    if (notTaken_) return name_ + " ended before it took the whole report" + said;
+    return "";
+  }
+
+  std::string name_;
   pid_t pid_;
-  int fd_;
+  int input_;
+  int errors_;
+  OutputClock::time_point deadline_;
+  bool ended_ = false;
+  int status_ = 0;
+  bool notTaken_ = false;
+  bool lineDone_ = false;
+  std::string line_;
+  // How a wait that ended the spooler ended; Ready while none did.
+  WaitEnd stopped_ = WaitEnd::Ready;
 };
 
-int Spawn(const std::string& program, int input, pid_t* pid) {
+// Starts program (as name) in a process group of its own, reading input, its
+// output discarded and its error output to errors.
+int Spawn(const std::string& program, const std::string& name, int input, int errors, pid_t* pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_adddup2(&actions, errors, 2);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   // The spooler starts with no blocked signals and default dispositions for
@@ -124,8 +250,10 @@ int Spawn(const std::string& program, int input, pid_t* pid) {
     sigaddset(&defaults, sig);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  const std::string name = program.substr(program.find_last_of('/') + 1);
+  // Its own process group, so that it and whatever it starts can be ended
+  // together.
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   char* argv[] = {const_cast<char*>(name.c_str()), nullptr};
   const int error = posix_spawn(pid, program.c_str(), &actions, &attr, argv, environ);
   posix_spawnattr_destroy(&attr);
@@ -149,20 +277,31 @@ std::string FindSpooler() {
   return found;
 }
 
-int OpenSpooler(std::unique_ptr<OutputDevice>* out) {
+int OpenSpooler(std::unique_ptr<OutputDevice>* out, std::string* cause) {
   out->reset();
   const std::string program = FindSpooler();
-  if (program.empty()) return ioDeviceWriteFault;
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return ioDeviceWriteFault;
-  pid_t pid = 0;
-  const int error = Spawn(program, fds[0], &pid);
-  ::close(fds[0]);
-  if (error != 0) {
-    ::close(fds[1]);
+  if (program.empty()) {
+    *cause = "Neither lp nor lpr was found on PATH.";
     return ioDeviceWriteFault;
   }
-  *out = std::make_unique<SpoolerOutput>(pid, fds[1]);
+  const std::string name = program.substr(program.find_last_of('/') + 1);
+  int in[2] = {-1, -1};
+  int err[2] = {-1, -1};
+  pid_t pid = 0;
+  int error = ::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0 ? 0 : errno;
+  if (error == 0) error = Spawn(program, name, in[0], err[1], &pid);
+  for (const int fd : {in[0], err[1]})
+    if (fd >= 0) ::close(fd);
+  if (error != 0) {
+    for (const int fd : {in[1], err[0]})
+      if (fd >= 0) ::close(fd);
+    *cause = name + " could not be started: " + std::strerror(error) + ".";
+    return ioDeviceWriteFault;
+  }
+  // Our ends of both pipes never block: every wait on them is bounded.
+  ::fcntl(in[1], F_SETFL, O_NONBLOCK);
+  ::fcntl(err[0], F_SETFL, O_NONBLOCK);
+  *out = std::make_unique<SpoolerOutput>(name, pid, in[1], err[0]);
   return ioOK;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The printer device on this host: the system's print spooler, `lp`, else
-// `lpr`, started without a shell with the report written to its standard
-// input. Its own output goes to /dev/null so that it cannot disturb the
-// screen. No spooler, one that cannot be started, a broken pipe, or a
-// spooler that ends with a non-zero status is ioDeviceWriteFault.
+// `lpr`, started without a shell in a process group of its own, with the
+// report written to its standard input. Its standard output goes to
+// /dev/null; its error output is read while it runs (so it never blocks on
+// it), and the first line it writes there explains a failure. No spooler,
+// one that cannot be started, one that stops reading or ends with a
+// non-zero status, and one that has not taken the report and ended within
+// the time limit (OutputWait.h; it is then ended, its whole process group)
+// is ioDeviceWriteFault. A quit request while it runs ends it the same way.
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +24,8 @@ void SetSpoolerSearchPath(std::optional<std::string> searchPath);
 std::string FindSpooler();
 
 // Starts the spooler. The device's Write is one fault-seam Write; its Close
-// (closing the pipe and waiting for the spooler) is one Close.
-int OpenSpooler(std::unique_ptr<OutputDevice>* out);
+// (closing the pipe and waiting for the spooler) is one Close; its Cause
+// tells why it failed. When it cannot be started, *cause says why.
+int OpenSpooler(std::unique_ptr<OutputDevice>* out, std::string* cause);
 
 }  // namespace sys

@@ -6,8 +6,11 @@
 namespace sys {
 
 // text with each control character replaced by '?': the C0 controls, DEL,
-// and the C1 controls in their UTF-8 form (0xC2 0x80 to 0xC2 0x9F, which a
-// UTF-8 terminal reads as CSI and the like). Other bytes stay as they are.
+// the C1 controls in their UTF-8 form (0xC2 0x80 to 0xC2 0x9F, which a
+// UTF-8 terminal reads as CSI and the like), and every byte from 0x80 to
+// 0x9F that is not part of a valid UTF-8 sequence (which a terminal that
+// honours 8-bit controls reads as CSI and the like). Other bytes stay as
+// they are.
 std::string TerminalText(std::string text);
 
 }  // namespace sys

@@ -1,7 +1,12 @@
 #include "platform/system/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
+#include "platform/system/DeviceOutput.h"
 #include "platform/system/Fault.h"
 #include "platform/system/NameCase.h"
 #include "platform/system/Spooler.h"
@@ -89,11 +94,11 @@ bool IsPrinterName(std::string_view name) {
 
 bool IsNulName(std::string_view name) { return IsDeviceName(name, "NUL"); }
 
-int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out) {
+int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out, std::string* cause) {
   out->reset();
   if (IsPrinterName(name)) {
     if (const int fault = CheckFault(FaultOp::Open)) return fault;
-    return OpenSpooler(out);
+    return OpenSpooler(out, cause);
   }
   if (IsNulName(name)) {
     if (const int fault = CheckFault(FaultOp::Open)) return fault;
@@ -101,7 +106,13 @@ int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out) {
     return ioOK;
   }
   File file;
-  if (const int error = file.Open(name, OpenMode::Create)) return error;
+  struct stat st {};
+  if (const int error = file.OpenAt(AT_FDCWD, name, OpenMode::Create, false, &st)) return error;
+  if (S_ISCHR(st.st_mode)) {
+    if (::isatty(file.Descriptor())) return ioAccessDenied;
+    *out = MakeDeviceOutput(std::move(file));
+    return ioOK;
+  }
   *out = std::make_unique<FileOutput>(std::move(file));
   return ioOK;
 }

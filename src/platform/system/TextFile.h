@@ -37,6 +37,9 @@ class OutputDevice {
   // Every Write and Close counts as one Write or Close for the fault seam.
   virtual int Write(std::string_view text) = 0;
   virtual int Close() = 0;
+  // Why a Write or Close failed, where the device can say more than its
+  // error number (the spooler's status and first error line); "" otherwise.
+  virtual std::string Cause() const { return {}; }
   // The line and its ending in one Write; reports end lines with CR LF.
   int WriteLine(std::string_view line, std::string_view ending = "\r\n");
 };
@@ -48,7 +51,12 @@ bool IsNulName(std::string_view name);
 
 // Opens name for writing (one Open for the fault seam): the printer names go
 // to the print spooler (Spooler.h), "NUL" discards, every other name is a
-// file, created or truncated.
-int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out);
+// file, created or truncated. A name that is itself a symbolic link, and a
+// terminal, are refused: a link planted in a shared
+// directory could send the report to any file the user may write, and a
+// unit's name could send escape sequences to a screen. A character device
+// (a printer port) must take the report within the time limit of
+// OutputWait.h. *cause says why the spooler could not be started.
+int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out, std::string* cause);
 
 }  // namespace sys

@@ -74,6 +74,14 @@ TEST(TerminalText, ControlsBecomeQuestionMarksAndOtherBytesStay) {
       {"a\xc2\x9b" "31m", "a?31m"},         // CSI in its UTF-8 form
       {"\xc3\xa9t\xc2\xa0\xc4\x80", "\xc3\xa9t\xc2\xa0\xc4\x80"},  // letters and no-break space
       {"end\xc2", "end\xc2"},
+      // 8-bit controls outside valid UTF-8: alone, after a cut sequence, in
+      // an overlong form or a surrogate; other stray bytes stay.
+      {"a\x9b" "31m\x80\x9f", "a?31m??"},
+      {"\xe2\x9b" "x\xf0\x9f\x98", "\xe2?x\xf0??"},
+      {"\xe0\x80\xaf\xed\xa0\x80", "\xe0?\xaf\xed\xa0?"},
+      {"\xa0\xff\xc0", "\xa0\xff\xc0"},
+      // Bytes 0x80 to 0x9F inside valid sequences are letters, not controls.
+      {"\xc4\x80\xe2\x82\xac\xf0\x9f\x98\x80", "\xc4\x80\xe2\x82\xac\xf0\x9f\x98\x80"},
   };
   for (const Case& c : cases) EXPECT_EQ(TerminalText(c.in), c.out) << c.in;
 }

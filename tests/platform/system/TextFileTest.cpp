@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Pty.h"
 #include "support/TempDir.h"
+#include "platform/system/DeviceOutput.h"
 #include "platform/system/Fault.h"
-#include "platform/system/Spooler.h"
+#include "platform/system/OutputWait.h"
 
 namespace sys {
 namespace {
@@ -79,17 +81,18 @@ TEST(OutputDevice, FileIsCreatedOrReplacedAndNulDiscards) {
   test::TempDir dir;
   const std::string path = dir.Write("REPORT.TXT", "old contents that are longer");
   std::unique_ptr<OutputDevice> out;
-  ASSERT_EQ(OpenOutput(path, &out), ioOK);
+  std::string cause;
+  ASSERT_EQ(OpenOutput(path, &out, &cause), ioOK);
   EXPECT_EQ(out->WriteLine("GAME1.SAV"), ioOK);
   EXPECT_EQ(out->WriteLine("unix", "\n"), ioOK);
   EXPECT_EQ(out->Write("\f"), ioOK);
   EXPECT_EQ(out->Close(), ioOK);
   EXPECT_EQ(test::TempDir::Read(path), "GAME1.SAV\r\nunix\n\f");
 
-  EXPECT_EQ(OpenOutput(dir / "NODIR/R.TXT", &out), ioPathNotFound);
+  EXPECT_EQ(OpenOutput(dir / "NODIR/R.TXT", &out, &cause), ioPathNotFound);
   EXPECT_EQ(out, nullptr);
 
-  ASSERT_EQ(OpenOutput("nul", &out), ioOK);
+  ASSERT_EQ(OpenOutput("nul", &out, &cause), ioOK);
   EXPECT_EQ(out->WriteLine("nothing"), ioOK);
   EXPECT_EQ(out->Close(), ioOK);
   EXPECT_FALSE(std::filesystem::exists("nul"));
@@ -101,9 +104,10 @@ TEST(OutputDevice, FaultsOnEveryKindOfDevice) {
   for (const std::string& name : {dir / "R.TXT", std::string("NUL")}) {
     ClearFaults();
     std::unique_ptr<OutputDevice> out;
+    std::string cause;
     InjectFault(FaultOp::Open, 1, ioAccessDenied);
-    EXPECT_EQ(OpenOutput(name, &out), ioAccessDenied) << name;
-    ASSERT_EQ(OpenOutput(name, &out), ioOK);
+    EXPECT_EQ(OpenOutput(name, &out, &cause), ioAccessDenied) << name;
+    ASSERT_EQ(OpenOutput(name, &out, &cause), ioOK);
     InjectFault(FaultOp::Write, 2, ioWriteError);
     EXPECT_EQ(out->WriteLine("1"), ioOK);
     EXPECT_EQ(out->WriteLine("2"), ioWriteError) << name;
@@ -113,69 +117,35 @@ TEST(OutputDevice, FaultsOnEveryKindOfDevice) {
   ClearFaults();
 }
 
-// A directory on the spooler's search path holding fake spoolers.
-class SpoolerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ClearFaults();
-    SetSpoolerSearchPath(dir_.MakeDir("bin"));
-  }
-  void TearDown() override {
-    SetSpoolerSearchPath(std::nullopt);
-    ClearFaults();
-  }
-  void Fake(const std::string& name, const std::string& body) {
-    const std::string p = dir_.Write("bin/" + name, "#!/bin/sh\n" + body + "\n");
-    ::chmod(p.c_str(), 0755);
-  }
-  int Print(const std::string& text) {
+TEST(OutputDevice, LinksAndTerminalsAreRefused) {
+  ClearFaults();
+  test::TempDir dir;
+  const std::string target = dir.Write("TARGET.TXT", "kept");
+  std::filesystem::create_symlink(target, dir / "LINK.TXT");
+  std::filesystem::create_symlink(dir / "NEW.TXT", dir / "DANGLING.TXT");
+  test::Pty pty;
+  for (const std::string& name : {dir / "LINK.TXT", dir / "DANGLING.TXT", pty.Name()}) {
     std::unique_ptr<OutputDevice> out;
-    if (const int error = OpenOutput("PRN", &out)) return error;
-    const int written = out->Write(text);
-    const int closed = out->Close();
-    return written ? written : closed;
+    std::string cause;
+    EXPECT_NE(OpenOutput(name, &out, &cause), ioOK) << name;
+    EXPECT_EQ(out, nullptr);
   }
-  test::TempDir dir_;
-};
-
-TEST_F(SpoolerTest, ReportReachesLpThroughItsInput) {
-  Fake("lp", "echo request id is 1; /bin/cat > " + dir_ / "printed");
-  Fake("lpr", "exit 1");
-  EXPECT_EQ(FindSpooler(), dir_ / "bin/lp");
-  EXPECT_EQ(Print("Turn 3 of 20\r\n\f"), ioOK);
-  EXPECT_EQ(test::TempDir::Read(dir_ / "printed"), "Turn 3 of 20\r\n\f");
+  EXPECT_EQ(test::TempDir::Read(target), "kept");
+  EXPECT_FALSE(std::filesystem::exists(dir / "NEW.TXT"));
+  EXPECT_EQ(pty.Received(), "");
 }
 
-TEST_F(SpoolerTest, LprWhenThereIsNoLp) {
-  Fake("lpr", "/bin/cat > " + dir_ / "printed");
-  EXPECT_EQ(Print("x"), ioOK);
-  EXPECT_EQ(test::TempDir::Read(dir_ / "printed"), "x");
-}
-
-TEST_F(SpoolerTest, FailuresAreDeviceWriteFaults) {
-  struct Case {
-    const char* body;  // empty: no spooler at all
-    std::size_t bytes;
-  } const cases[] = {
-      {"", 10},
-      {"/bin/cat > /dev/null; exit 2", 10},  // fails at the end
-      {"exit 0", 1 << 20},                   // goes away without reading: broken pipe, not SIGPIPE
-      {"kill -9 $$", 10},
-  };
-  for (const Case& c : cases) {
-    std::filesystem::remove(dir_ / "bin/lp");
-    if (*c.body) Fake("lp", c.body);
-    EXPECT_EQ(Print(std::string(c.bytes, 'x')), ioDeviceWriteFault) << c.body;
-  }
-}
-
-TEST_F(SpoolerTest, FaultSeamCountsSpoolerOpenWriteAndClose) {
-  Fake("lp", "/bin/cat > /dev/null");
-  for (const FaultOp op : {FaultOp::Open, FaultOp::Write, FaultOp::Close}) {
-    ClearFaults();
-    InjectFault(op, 1, 42);
-    EXPECT_EQ(Print("x"), 42) << static_cast<int>(op);
-  }
+TEST(OutputDevice, ACharacterDeviceThatBlocksFailsAtTheTimeLimit) {
+  ClearFaults();
+  SetOutputTimeLimit(std::chrono::milliseconds(200));
+  test::Pty pty;
+  File file;
+  ASSERT_EQ(file.Open(pty.Name(), OpenMode::Create), ioOK);
+  const std::unique_ptr<OutputDevice> out = MakeDeviceOutput(std::move(file));
+  EXPECT_EQ(out->Write(std::string(1 << 20, 'x')), ioWriteError);
+  EXPECT_EQ(out->Cause(), "The device did not take the report within 0.2 seconds.");
+  EXPECT_EQ(out->Close(), ioOK);
+  SetOutputTimeLimit(std::chrono::milliseconds(0));
 }
 
 }  // namespace
