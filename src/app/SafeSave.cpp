@@ -1,9 +1,10 @@
 #include "app/SafeSave.h"
 
+#include <utility>
+
 #include "common/AppState.h"
 #include "common/MessageBox.h"
 #include "gamedata/Backup.h"
-#include "gamedata/FileCheck.h"
 #include "gamedata/SavedGame.h"
 #include "gamedata/WriteGame.h"
 #include "platform/views/View.h"
@@ -22,17 +23,47 @@ void ShowReplaced(const std::string& path) {
   MessageBox(FitPath("Not saved: ", path, " was changed or replaced since it was read."), kErrorBox);
 }
 
+bool AskSaveWithoutBackup(const std::string& backup) {
+  return MessageBox(FitPath("Cannot write the backup ", backup, ". Save without it?"), kGoOnQuestion) == tv::cmYes;
+}
+
+// After a question: the file read again must be the one the user answered
+// about, with the same contents; *check then holds it.
+bool StillAsAnswered(const std::string& path, gamedata::TFileCheck* check) {
+  const std::uint64_t answered = check->Digest;
+  *check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
+  const bool same = (check->Result == gamedata::FileCheck::Unchanged ||
+                     check->Result == gamedata::FileCheck::ContentsChanged) &&
+                    check->Digest == answered;
+  if (!same) ShowReplaced(path);
+  return same;
+}
+
+// The version another program wrote, about to be overwritten: the opening's
+// backup when it has none yet, else the first free numbered one.
+bool KeepNewerVersion(const std::string& path, const gamedata::TFileCheck& check) {
+  gamedata::TSavedGame& game = gamedata::SavedGame;
+  if (!game.BackupKept) {
+    if (gamedata::KeepBackup(path, check.Bytes) != 0 && !AskSaveWithoutBackup(gamedata::BackupPath(path)))
+      return false;
+    game.BackupKept = true;
+    return true;
+  }
+  std::string where;
+  return gamedata::KeepNumberedBackup(path, check.Bytes, &where) == 0 || AskSaveWithoutBackup(where);
+}
+
 }  // namespace
 
-bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
-  const gamedata::TFileCheck check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
-  *digest = check.Digest;
-  switch (check.Result) {
+bool CheckFileBeforeWrite(const std::string& path, gamedata::TFileCheck* check) {
+  *check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
+  switch (check->Result) {
     case gamedata::FileCheck::Unchanged:
       return true;
     case gamedata::FileCheck::ContentsChanged:
       return MessageBox(FitPath("", path, " was changed since it was read. Overwrite it?"), kGoOnQuestion) ==
-             tv::cmYes;
+                 tv::cmYes &&
+             StillAsAnswered(path, check) && KeepNewerVersion(path, *check);
     case gamedata::FileCheck::Replaced:
       ShowReplaced(path);
       return false;
@@ -44,27 +75,29 @@ bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
 }
 
 bool KeepBackupOrAsk(const std::string& path) {
-  return gamedata::KeepBackup(path) == 0 ||
-         MessageBox(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?"),
-                    kGoOnQuestion) == tv::cmYes;
+  return gamedata::KeepBackup(path) == 0 || AskSaveWithoutBackup(gamedata::BackupPath(path));
 }
 
-bool KeepBackupOnce(const std::string& path) {
-  if (gamedata::SavedGame.BackupKept) return true;
-  if (!KeepBackupOrAsk(path)) return false;
+bool KeepBackupOnce(const std::string& path, const gamedata::TFileCheck& check) {
+  gamedata::TSavedGame& game = gamedata::SavedGame;
+  // A file whose journal is kept holds a save's bytes in part: the backup
+  // is the game as opened, never that.
+  if (game.BackupKept || game.JournalKept != gamedata::KeptJournal::None) return true;
+  if (gamedata::KeepBackup(path, check.Bytes) != 0 && !AskSaveWithoutBackup(gamedata::BackupPath(path)))
+    return false;
   // Once per opening: a later copy would hold this run's edits.
-  gamedata::SavedGame.BackupKept = true;
+  game.BackupKept = true;
   return true;
 }
 
-bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& values,
-                   std::optional<std::uint64_t> digest) {
+bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& values, gamedata::TFileCheck check) {
   gamedata::WriteOptions options;
-  options.ExpectedDigest = digest;
+  options.Checked = &check;
   gamedata::WriteResult result = gamedata::WriteGame(path, gamedata::SavedGame, values, options);
   if (result == gamedata::WriteResult::JournalFailed) {
     if (MessageBox(FitPath("Cannot write the journal beside ", path, ". Save without it?"), kGoOnQuestion) !=
-        tv::cmYes)
+            tv::cmYes ||
+        !StillAsAnswered(path, &check))
       return false;
     options.Journal = false;
     result = gamedata::WriteGame(path, gamedata::SavedGame, values, options);
@@ -84,9 +117,12 @@ bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& valu
 }
 
 bool SaveOpenGame(const gamedata::GameWideValues& values) {
-  std::uint64_t digest = 0;
+  gamedata::TFileCheck check;
   const std::string& path = common::GameFileName;
-  return CheckFileBeforeWrite(path, &digest) && KeepBackupOnce(path) && WriteGameFile(path, values, digest);
+  // A file the user agreed to overwrite has its newer version kept already.
+  return CheckFileBeforeWrite(path, &check) &&
+         (check.Result != gamedata::FileCheck::Unchanged || KeepBackupOnce(path, check)) &&
+         WriteGameFile(path, values, std::move(check));
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@ namespace gamedata {
 
 namespace {
 
+constexpr int kMaxNumberedBackups = 1000;
+
 std::string TemporaryPath(const std::string& gamePath) {
   const std::size_t slash = gamePath.find_last_of('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
@@ -37,12 +39,32 @@ int KeepBackup(const std::string& gamePath) {
   if (!e) e = game.ReadAll(&bytes);
   const int closeError = game.Close();
   if (e || closeError) return e ? e : closeError;
+  return KeepBackup(gamePath, bytes);
+}
 
+int KeepBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes) {
   const std::string temporary = TemporaryPath(gamePath);
-  e = WriteNew(temporary, bytes);
+  int e = WriteNew(temporary, bytes);
   if (!e) e = sys::RenameFile(temporary, BackupPath(gamePath));
   if (!e) e = sys::FlushDirOf(gamePath);
   if (e) sys::RemoveFile(temporary);
+  return e;
+}
+
+int KeepNumberedBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes, std::string* where) {
+  sys::File file;
+  int e = sys::ioFileExists;
+  for (int n = 1; n <= kMaxNumberedBackups && e == sys::ioFileExists; ++n) {
+    *where = BackupPath(gamePath) + "." + std::to_string(n);
+    e = file.Open(*where, sys::OpenMode::CreateNew);
+  }
+  if (e) return e;
+  e = bytes.empty() ? sys::ioOK : file.Write(bytes.data(), bytes.size());
+  if (!e) e = file.Flush();
+  const int closeError = file.Close();
+  if (!e) e = closeError;
+  if (!e) e = sys::FlushDirOf(*where);
+  if (e) sys::RemoveFile(*where);
   return e;
 }
 

@@ -11,10 +11,6 @@ namespace gamedata {
 
 namespace {
 
-// A saved game is about 100 KB; far larger files are not held in memory
-// (a play-by-mail game that large is still recognised as one).
-constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
-
 std::uint16_t U16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -116,45 +112,54 @@ void BuildRosters(TSavedGame& game) {
   }
 }
 
+// Every step after the file is in hand: whole, when it was small enough to
+// be held, else only its blocks can be looked at (a play-by-mail game that
+// large is still told as one).
+LoadResult ParseGame(GameFile& file, bool whole, TSavedGame& fresh) {
+  bool playByMail = false;
+  if (int e = ReadBlocks(file, fresh, playByMail)) return {LoadStatus::ReadError, e};
+  if (playByMail) return {LoadStatus::PlayByMail, 0};
+  // A file far shorter than its expected end puts the research funding over
+  // the fields at the anchors; a save would then write one over the other.
+  if (!whole || !RangesFitApart(WriteRanges(fresh.UnitTablePos, fresh.TurnBlockPos, fresh.GoldBlockPos,
+                                            fresh.CharacterBlockPos, fresh.FileSize, fresh.IsCampaign),
+                                fresh.FileSize))
+    return {LoadStatus::ReadError, sys::ioReadError};
+  if (int e = file.ReadAt(fresh.UnitTablePos, fresh.UnitTable.data(), kUnitTableSize))
+    return {LoadStatus::ReadError, e};
+  BuildRosters(fresh);
+  fresh.UnitTableCopy = fresh.UnitTable;
+  return {LoadStatus::Ok, 0};
+}
+
 }  // namespace
 
 LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   GameFile file;
   if (int e = file.Open(path)) return {LoadStatus::OpenFailed, e};
   auto fresh = std::make_unique<TSavedGame>();
-  bool playByMail = false;
   std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();
   if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
-  if (!e) e = ReadBlocks(file, *fresh, playByMail);
   if (e) {
     file.Close();
     return {LoadStatus::ReadError, e};
   }
-  if (playByMail) {
-    file.Close();
-    return {LoadStatus::PlayByMail, 0};
-  }
-  // A file far shorter than its expected end puts the research funding over
-  // the fields at the anchors; a save would then write one over the other.
-  if (bytes.size() != file.Size() ||
-      !RangesFitApart(WriteRanges(fresh->UnitTablePos, fresh->TurnBlockPos, fresh->GoldBlockPos,
-                                  fresh->CharacterBlockPos, fresh->FileSize, fresh->IsCampaign),
-                      fresh->FileSize)) {
-    file.Close();
-    return {LoadStatus::ReadError, sys::ioReadError};
-  }
-  if (int re = file.ReadAt(fresh->UnitTablePos, fresh->UnitTable.data(), kUnitTableSize)) {
-    file.Close();
-    return {LoadStatus::ReadError, re};
-  }
-  if (int ce = file.Close()) return {LoadStatus::ReadError, ce};
-
-  BuildRosters(*fresh);
-  fresh->UnitTableCopy = fresh->UnitTable;
+  const LoadResult result = ParseGame(file, bytes.size() == file.Size(), *fresh);
+  const int closeError = file.Close();
+  if (result.Status != LoadStatus::Ok) return result;
+  if (closeError) return {LoadStatus::ReadError, closeError};
   RecordGameFile(fresh->File, file.Identity(), std::move(bytes));
   game = std::move(*fresh);
   return {LoadStatus::Ok, 0};
+}
+
+LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() > kMaxHeldFileSize) return LoadStatus::ReadError;
+  GameFile file;
+  file.Over(bytes);
+  auto fresh = std::make_unique<TSavedGame>();
+  return ParseGame(file, true, *fresh).Status;
 }
 
 }  // namespace gamedata

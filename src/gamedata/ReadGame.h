@@ -1,10 +1,16 @@
 #pragma once
 // Reading a saved game into the image.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gamedata/SavedGame.h"
 
 namespace gamedata {
+
+// A saved game is about 100 KB; far larger files are not held in memory
+// (a play-by-mail game that large is still recognised as one).
+inline constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
 
 enum class LoadStatus {
   Ok,
@@ -26,5 +32,8 @@ struct LoadResult {
 // other result game is left exactly as it was, so a view still showing the
 // previous game's roster stays valid until the caller drops it.
 LoadResult ReadGame(const std::string& path, TSavedGame& game);
+
+// What ReadGame would find in a file holding bytes (Ok only when they load).
+LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace gamedata

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "gamedata/FileCheck.h"
 #include "gamedata/FileRecord.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/Journal.h"
@@ -12,17 +11,40 @@ namespace gamedata {
 
 namespace {
 
-int Patch(GameFile& file, const std::vector<TPatch>& patch) {
-  for (const TPatch& p : patch)
+int Patch(GameFile& file, const std::vector<TPatch>& ranges) {
+  for (const TPatch& p : ranges)
     if (int e = file.WriteAt(p.Pos, p.Bytes.data(), p.Bytes.size())) return e;
   if (int e = file.Flush()) return e;
   std::vector<std::uint8_t> back;
-  for (const TPatch& p : patch) {
+  for (const TPatch& p : ranges) {
     back.resize(p.Bytes.size());
     if (int e = file.ReadFromFile(p.Pos, back.data(), back.size())) return e;
     if (back != p.Bytes) return sys::ioWriteError;
   }
   return sys::ioOK;
+}
+
+// After a failed patch: the file as it is now, when each of its bytes is
+// the one before the save or the one the save was writing there.
+bool ReadOwnPartialWrite(GameFile& file, const std::vector<std::uint8_t>& before,
+                         const std::vector<std::uint8_t>& target, std::vector<std::uint8_t>* now) {
+  now->assign(before.size(), 0);
+  if (file.ReadFromFile(0, now->data(), now->size())) return false;
+  for (std::size_t i = 0; i < now->size(); ++i)
+    if ((*now)[i] != before[i] && (*now)[i] != target[i]) return false;
+  return true;
+}
+
+// Writes the journal of ranges over current: a journal the game keeps is
+// extended to cover them too, still putting back what it was made from.
+// False when it cannot be written; *kept tells whether the kept one served.
+bool Journal(const std::string& path, const TSavedGame& game, const std::vector<TPatch>& ranges,
+             const std::vector<std::uint8_t>& current, bool* kept) {
+  TJournal journal;
+  std::vector<std::uint8_t> base;
+  *kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &journal, &base);
+  if (*kept) return WriteJournal(path, CoveringRanges(journal.Ranges, ranges, base), base) == sys::ioOK;
+  return WriteJournal(path, ranges, current) == sys::ioOK;
 }
 
 }  // namespace
@@ -31,38 +53,57 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
                       const WriteOptions& options) {
   GameFile file;
   if (file.Open(path)) return WriteResult::OpenFailed;
-  std::vector<std::uint8_t> bytes;
-  if (file.TakeSize() || file.ReadAll(&bytes)) {
+  std::vector<std::uint8_t> read;
+  if (file.TakeSize()) {
     file.Close();
     return WriteResult::WriteFailed;
   }
-  if (!SameLayout(game, bytes) || (options.ExpectedDigest && *options.ExpectedDigest != ContentsDigest(bytes))) {
+  const TFileCheck* checked = options.Checked;
+  if (checked != nullptr && !(file.Identity().SameFile(checked->Identity) && file.Size() == checked->Identity.Size &&
+                              checked->Bytes.size() == file.Size())) {
+    file.Close();
+    return WriteResult::FileChanged;
+  }
+  if (checked == nullptr && file.ReadAll(&read)) {
+    file.Close();
+    return WriteResult::WriteFailed;
+  }
+  const std::vector<std::uint8_t>& current = checked != nullptr ? checked->Bytes : read;
+  std::vector<std::uint8_t> target = game.File.Bytes;
+  if (!SameLayout(game, current) || !ApplyPatch(BuildPatch(game, values, file.Size()), target)) {
     file.Close();
     return WriteResult::FileChanged;
   }
 
-  const std::vector<TPatch> patch = BuildPatch(game, values, file.Size());
-  // An unanswered journal still puts back the file as it was before the
-  // save that was cut short (its ranges are this save's): it is kept in
-  // place of a new one.
-  TJournal pending;
-  const bool journal =
-      options.Journal && !(game.JournalUnanswered && FindJournal(path, &pending) == JournalState::Pending);
-  if (journal && WriteJournal(path, patch, bytes)) {
+  const std::vector<TPatch> ranges = DiffRanges(current, target);
+  bool keptJournal = false;
+  const bool journal = options.Journal && !ranges.empty();
+  if (journal && !Journal(path, game, ranges, current, &keptJournal)) {
     file.Close();
     return WriteResult::JournalFailed;
   }
-  const int e = Patch(file, patch);
+  const int e = ranges.empty() ? sys::ioOK : Patch(file, ranges);
+  std::vector<std::uint8_t> now;
+  const bool partial = e && ReadOwnPartialWrite(file, current, target, &now);
   const int closeError = file.Close();
-  if (e || closeError) return WriteResult::WriteFailed;
+  if (e || closeError) {
+    // Patched and read back whole when only the close failed.
+    if (partial || !e) RecordGameFile(game.File, file.Identity(), partial ? std::move(now) : target);
+    // The journal just written holds the bytes before this save: it stays
+    // until a save completes.
+    if (journal && !keptJournal) game.JournalKept = KeptJournal::UntilSaved;
+    return WriteResult::WriteFailed;
+  }
   // Only now is the game on the disk as a whole; a journal that cannot be
   // removed is found at the next opening, where putting its bytes back is
-  // offered, never done unasked.
-  if (journal) RemoveJournal(path);
+  // offered, never done unasked. One left unanswered at the opening stays
+  // as long as it still puts back what it was made from.
+  const bool keepForOpening = game.JournalKept == KeptJournal::WholeOpening && (keptJournal || !journal);
+  if (!keepForOpening && (journal || game.JournalKept == KeptJournal::UntilSaved)) RemoveJournal(path);
+  if (!keepForOpening) game.JournalKept = KeptJournal::None;
 
   RecordWrittenValues(game, values);
-  ApplyPatch(patch, bytes);
-  RecordGameFile(game.File, file.Identity(), std::move(bytes));
+  RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;
 }
 

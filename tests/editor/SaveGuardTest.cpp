@@ -144,9 +144,9 @@ TEST_F(SaveGuardTest, AFailedBackupAsksAndCancelWritesNothing) {
 TEST_F(SaveGuardTest, BytesThatReadBackOtherwiseAreAFailedWrite) {
   Open();
   EditMorale("33");
-  // The check, the backup and the write itself read the whole file first.
+  // The check reads the whole file once; the second read is the read-back.
   sys::ClearFaults();
-  sys::InjectFault(sys::FaultOp::Read, 4, sys::kCorruptRead);
+  sys::InjectFault(sys::FaultOp::Read, 2, sys::kCorruptRead);
   std::string shown;
   Save({kbEnter}, &shown);
   sys::ClearFaults();

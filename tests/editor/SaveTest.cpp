@@ -138,7 +138,8 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
   for (sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Read, sys::FaultOp::Write, sys::FaultOp::Seek,
                           sys::FaultOp::Close, sys::FaultOp::Flush, sys::FaultOp::Rename, sys::FaultOp::Remove})
     calls[op] = sys::FaultCalls(op);
-  ASSERT_GT(calls[sys::FaultOp::Write], 5);
+  // The backup, the journal and the game each take a write at least.
+  ASSERT_GE(calls[sys::FaultOp::Write], 3);
 
   std::map<std::string, int> seen;
   for (const auto& [op, count] : calls) {

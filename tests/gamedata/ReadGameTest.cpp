@@ -165,8 +165,8 @@ TEST_F(ReadGameTest, AFailedReadLeavesTheOpenGameAsItWas) {
     gamedata::TSavedGame scratch;
     ASSERT_EQ(gamedata::ReadGame(path, scratch).Status, LoadStatus::Ok);
   });
-  // Open, identity, positioning, the one read of the whole file, close.
-  ASSERT_EQ(steps.size(), 5u);
+  // Open, identity, the one positioned read of the whole file, close.
+  ASSERT_EQ(steps.size(), 4u);
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
     sys::ClearFaults();

@@ -135,16 +135,39 @@ TEST_F(SaveSafetyTest, TheCheckTellsAChangedFileFromAReplacedOne) {
   EXPECT_EQ(fixtures::ReadFileBytes(path_), sameSizeOther.bytes);
 }
 
-TEST_F(SaveSafetyTest, AWriteExpectingOtherContentsWritesNothing) {
+TEST_F(SaveSafetyTest, AWriteOverANewerVersionMakesTheFileExactlyTheProgramsGame) {
+  // The game saved meanwhile: newer gold and map bytes, in the same file.
   fixtures::Bytes newer = built_.bytes;
   newer[built_.at.goldBlockPos] ^= 0x55;
+  newer[100] ^= 0x0F;
   fixtures::WriteFileBytes(path_, newer);
+  struct stat before {};
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+  gamedata::TFileCheck check = gamedata::CheckFileBeforeWrite(path_, SavedGame);
+  ASSERT_EQ(check.Result, FileCheck::ContentsChanged);
+  EXPECT_EQ(check.Bytes, newer);
+
+  // Replaced by another file since the check: refused, nothing written.
+  fixtures::WriteFileBytes(path_ + ".new", newer);
+  std::filesystem::rename(path_ + ".new", path_);
   gamedata::WriteOptions options;
-  options.ExpectedDigest = SavedGame.File.Digest;  // the contents as read
+  options.Checked = &check;
   EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), options), WriteResult::FileChanged);
   EXPECT_EQ(fixtures::ReadFileBytes(path_), newer);
-  options.ExpectedDigest = gamedata::ContentsDigest(newer);
+
+  // The renamed file as the one read, its contents those before the newer save.
+  ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+  SavedGame.File.Bytes = built_.bytes;  // as read before the game saved again
+  SavedGame.File.Digest = gamedata::ContentsDigest(built_.bytes);
+  check = gamedata::CheckFileBeforeWrite(path_, SavedGame);
+  ASSERT_EQ(check.Result, FileCheck::ContentsChanged);
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
   EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), options), WriteResult::Ok);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), Patched());  // no byte of the newer version left
+  struct stat after {};
+  ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_size, before.st_size);
 }
 
 TEST_F(SaveSafetyTest, ACompletedSaveLeavesNoJournalAndIsTheNewRecord) {
@@ -186,15 +209,18 @@ TEST_F(SaveSafetyTest, ASaveKilledAtAnyStepCanBePutBack) {
       // and gives back the old bytes exactly.
       ASSERT_EQ(state, gamedata::JournalState::Pending);
       ++offered;
-      ASSERT_EQ(gamedata::RestoreJournal(path_, journal), 0);
+      ASSERT_EQ(gamedata::RestoreJournal(path_, journal), gamedata::RestoreResult::Restored);
       EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
       EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
     } else {
       EXPECT_EQ(after, patched);  // killed after the journal was gone
     }
   }
-  // From the end of the first field's write to the removal of the journal.
-  EXPECT_GE(offered, 30);
+  // From the end of the first range's write to the removal of the journal:
+  // the other writes, the flush, the read-back of each range, the close and
+  // the removal itself.
+  const std::size_t ranges = gamedata::DiffRanges(built_.bytes, patched).size();
+  EXPECT_EQ(offered, static_cast<int>(2 * ranges + 2));
 }
 
 TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {

@@ -166,11 +166,11 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     patched = fixtures::ReadFileBytes(path);
   });
   // Open, identity, the read of the whole file; the journal (remove, create,
-  // write, flush, close, flush its directory); a positioning and a write for
-  // each of the nine fields (title, turn, two difficulty bytes, units, two
-  // gold, characters, funding), the flush, a positioning and a read back of
-  // each; close, the journal removed and its directory flushed.
-  ASSERT_EQ(steps.size(), 4u + 6u + 18u + 1u + 18u + 1u + 2u);
+  // write, flush, close, flush its directory); a positioned write for each
+  // range that differs, the flush, a positioned read back of each; close,
+  // the journal removed and its directory flushed.
+  const std::size_t ranges = gamedata::DiffRanges(built.bytes, patched).size();
+  ASSERT_EQ(steps.size(), 3u + 6u + ranges + 1u + ranges + 1u + 2u);
   std::map<WriteResult, int> seen;
   for (const FaultStep& step : steps) {
     SCOPED_TRACE(testing::Message() << OpName(step.op) << " #" << step.nth);
@@ -193,6 +193,7 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     }
     EXPECT_EQ(after.size(), built.bytes.size());
     EXPECT_EQ(fixtures::DiffsOutside(built.bytes, after, built.writable), std::vector<std::uint64_t>{});
+    const bool journalLeft = std::filesystem::exists(gamedata::JournalPath(path));
     gamedata::TJournal journal;
     const gamedata::JournalState state = gamedata::FindJournal(path, &journal);
     if (r == WriteResult::JournalFailed || r == WriteResult::OpenFailed) {
@@ -202,7 +203,7 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     } else if (after != built.bytes) {
       // Patched in part: the journal gives the old bytes back exactly.
       ASSERT_EQ(state, gamedata::JournalState::Pending);
-      ASSERT_EQ(gamedata::RestoreJournal(path, journal), 0);
+      ASSERT_EQ(gamedata::RestoreJournal(path, journal), gamedata::RestoreResult::Restored);
       EXPECT_EQ(fixtures::ReadFileBytes(path), built.bytes);
     }
     // Still changed: the recorded values and the copy are those of the load.
@@ -210,7 +211,13 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     EXPECT_EQ(SavedGame.CurrentTurn, loaded.CurrentTurn);
     EXPECT_EQ(SavedGame.GoldP1, loaded.GoldP1);
     EXPECT_EQ(SavedGame.DifficultyGold, loaded.DifficultyGold);
-    EXPECT_EQ(SavedGame.File.Digest, loaded.File.Digest);
+    // The file is known as it is now, this save's own bytes in part, so the
+    // next save does not take them for another writer's; the journal that
+    // puts back the bytes before this save is kept until a save completes.
+    EXPECT_EQ(SavedGame.File.Bytes, after);
+    EXPECT_EQ(SavedGame.JournalKept, r == WriteResult::WriteFailed && journalLeft
+                                         ? gamedata::KeptJournal::UntilSaved
+                                         : gamedata::KeptJournal::None);
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTableCopy.data(), loaded.UnitTableCopy.data(),
                              gamedata::kUnitTableSize));
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTable.data(), edited.UnitTable.data(),

@@ -126,6 +126,38 @@ int File::Write(const void* buf, std::size_t n) {
   return ioOK;
 }
 
+int File::ReadAt(std::uint64_t pos, void* buf, std::size_t n) {
+  const int fault = CheckFault(FaultOp::Read);
+  if (fault != 0 && fault != kCorruptRead) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  auto* p = static_cast<unsigned char*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    if (pos + done > static_cast<std::uint64_t>(INT64_MAX)) return ioReadError;
+    const ssize_t r = ::pread(fd_, p + done, n - done, static_cast<off_t>(pos + done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return ioReadError;
+    done += static_cast<std::size_t>(r);
+  }
+  if (fault == kCorruptRead && n > 0) p[0] = static_cast<unsigned char>(~p[0]);
+  return ioOK;
+}
+
+int File::WriteAt(std::uint64_t pos, const void* buf, std::size_t n) {
+  if (const int fault = CheckFault(FaultOp::Write)) return fault;
+  if (fd_ < 0) return ioFileNotOpen;
+  const auto* p = static_cast<const unsigned char*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    if (pos + done > static_cast<std::uint64_t>(INT64_MAX)) return ioWriteError;
+    const ssize_t w = ::pwrite(fd_, p + done, n - done, static_cast<off_t>(pos + done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return ioWriteError;
+    done += static_cast<std::size_t>(w);
+  }
+  return ioOK;
+}
+
 int File::Seek(std::uint64_t pos) {
   if (const int fault = CheckFault(FaultOp::Seek)) return fault;
   if (fd_ < 0) return ioFileNotOpen;

@@ -60,6 +60,11 @@ class File {
   int ReadExact(void* buf, std::size_t n);
   // Writes exactly n bytes.
   int Write(const void* buf, std::size_t n);
+  // Reads exactly n bytes at pos, and writes exactly n bytes at pos, each
+  // with positioned calls that leave the file position alone (a Read and a
+  // Write for the fault seam).
+  int ReadAt(std::uint64_t pos, void* buf, std::size_t n);
+  int WriteAt(std::uint64_t pos, const void* buf, std::size_t n);
   int Seek(std::uint64_t pos);
   int Size(std::uint64_t* size);
   // The open file's identity and size (a positioning call for the fault

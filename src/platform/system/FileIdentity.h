@@ -9,4 +9,8 @@ namespace sys {
 // exist (or cannot be examined) is the same as nothing.
 bool SameFile(const std::string& a, const std::string& b);
 
+// True when path's own last component is a symbolic link (whatever it
+// points to, or nothing).
+bool IsSymbolicLink(const std::string& path);
+
 }  // namespace sys
