@@ -18,8 +18,8 @@ const char* RefusalReason(gamedata::JournalRefusal why) {
     case gamedata::JournalRefusal::OthersMayWrite: return "others may write it.";
     case gamedata::JournalRefusal::IsLink: return "it is a link.";
     case gamedata::JournalRefusal::GameIsLink: return "the game is a link.";
-    case gamedata::JournalRefusal::NotAGame: return "its bytes would not make a readable game.";
-    case gamedata::JournalRefusal::GameChanged: return "the game was changed meanwhile.";
+    case gamedata::JournalRefusal::NotAGame: return "its bytes make no readable game.";
+    case gamedata::JournalRefusal::GameChanged: return "the game changed meanwhile.";
     case gamedata::JournalRefusal::None: break;
   }
   return "";

@@ -268,6 +268,35 @@ TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
   EXPECT_TRUE(std::filesystem::exists(gamedata::JournalPath(path_)));
 }
 
+// The journal of a save killed partway, crafted to reach past the game's
+// end: refused as damaged, never copied out of bounds.
+TEST_F(SaveSafetyTest, AJournalRangePastTheGamesEndIsRefused) {
+  const fixtures::Bytes& game = built_.bytes;
+  // Its last two bytes put back would give the contents of the digest; the
+  // six after them lie beyond the file.
+  fixtures::Bytes before = game;
+  before[before.size() - 2] ^= 0x11;
+  before[before.size() - 1] ^= 0x22;
+  const std::vector<std::uint8_t> range = {before[before.size() - 2], before[before.size() - 1], 1, 2, 3, 4, 5, 6};
+  std::vector<std::uint8_t> out = {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1'};
+  const auto put64 = [&out](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  put64(game.size());
+  put64(gamedata::ContentsDigest(before));
+  put64(1);
+  put64(game.size() - 2);
+  put64(range.size());
+  out.insert(out.end(), range.begin(), range.end());
+  put64(gamedata::ContentsDigest(out));
+  fixtures::WriteFileBytes(gamedata::JournalPath(path_), out);
+  ASSERT_EQ(::chmod(gamedata::JournalPath(path_).c_str(), 0600), 0);
+
+  gamedata::TJournal journal;
+  EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Stale);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), game);
+}
+
 TEST_F(SaveSafetyTest, TheBackupIsReplacedWholeOrNotAtAll) {
   const std::string bak = gamedata::BackupPath(path_);
   EXPECT_EQ(bak, path_ + ".bak");
