@@ -191,7 +191,7 @@ int File::Identity(FileIdentity* id) {
 int File::Flush() {
   if (const int fault = CheckFault(FaultOp::Flush)) return fault;
   if (fd_ < 0) return ioFileNotOpen;
-  return ::fsync(fd_) == 0 ? ioOK : ioWriteError;
+  return ::fdatasync(fd_) == 0 ? ioOK : ioWriteError;
 }
 
 int File::Close() {

@@ -70,7 +70,8 @@ class File {
   // The open file's identity and size (a positioning call for the fault
   // seam, like Size).
   int Identity(FileIdentity* id);
-  // Waits until what was written is on the disk.
+  // Waits until what was written is on the disk, with what reading it back
+  // needs (its size); a changed time alone is not waited for.
   int Flush();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
