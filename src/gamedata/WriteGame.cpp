@@ -1,6 +1,6 @@
 #include "gamedata/WriteGame.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "gamedata/FileRecord.h"
