@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
+#include <numeric>
 #include <tuple>
 
 #include "gamedata/NameField.h"
@@ -41,18 +41,22 @@ std::vector<Span> Join(std::vector<Span> spans) {
     }
   }
   if (joined.size() <= kMaxWriteRanges) return joined;
-  std::vector<std::uint64_t> gaps;
-  for (std::size_t i = 1; i < joined.size(); ++i) gaps.push_back(joined[i].Pos - joined[i - 1].End);
-  // Only gaps wider than the kMaxWriteRanges-th widest still separate.
-  const auto nth = gaps.begin() + static_cast<std::ptrdiff_t>(kMaxWriteRanges - 1);
-  std::nth_element(gaps.begin(), nth, gaps.end(), std::greater<>());
-  const std::uint64_t widestJoined = *nth;
+  // Only the kMaxWriteRanges - 1 widest gaps (the first of equal ones)
+  // still separate: gap i lies before span i.
+  const auto gap = [&joined](std::size_t i) { return joined[i].Pos - joined[i - 1].End; };
+  std::vector<std::size_t> widest(joined.size() - 1);
+  std::iota(widest.begin(), widest.end(), std::size_t{1});
+  const auto last = widest.begin() + static_cast<std::ptrdiff_t>(kMaxWriteRanges - 1);
+  std::nth_element(widest.begin(), last, widest.end(),
+                   [&gap](std::size_t a, std::size_t b) { return gap(a) > gap(b) || (gap(a) == gap(b) && a < b); });
+  std::vector<bool> separates(joined.size(), false);
+  for (auto i = widest.begin(); i != last; ++i) separates[*i] = true;
   std::vector<Span> fewer{joined.front()};
   for (std::size_t i = 1; i < joined.size(); ++i) {
-    if (joined[i].Pos - fewer.back().End <= widestJoined) {
-      fewer.back().End = joined[i].End;
-    } else {
+    if (separates[i]) {
       fewer.push_back(joined[i]);
+    } else {
+      fewer.back().End = joined[i].End;
     }
   }
   return fewer;

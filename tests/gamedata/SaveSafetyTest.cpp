@@ -297,6 +297,39 @@ TEST_F(SaveSafetyTest, AJournalRangePastTheGamesEndIsRefused) {
   EXPECT_EQ(fixtures::ReadFileBytes(path_), game);
 }
 
+// What a write puts into the file: every byte where it differs, in at most
+// as many ranges as a journal holds, scattered changes kept apart where the
+// widest gaps lie.
+TEST_F(SaveSafetyTest, TheRangesOfAWriteCoverEveryDifferenceInFewRanges) {
+  fixtures::Bytes from(100000);
+  for (std::size_t i = 0; i < from.size(); ++i) from[i] = static_cast<std::uint8_t>(i * 7);
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> changed;
+    std::size_t ranges;
+  };
+  std::vector<std::size_t> scattered;
+  for (std::size_t i = 0; i < 300; ++i) scattered.push_back(i * (from.size() / 300) + i % 7);
+  const Case cases[] = {
+      {"nothing", {}, 0},
+      {"one byte", {500}, 1},
+      {"two bytes closer than a range costs", {500, 510}, 1},
+      {"two bytes far apart", {500, 5000}, 2},
+      {"the first and the last byte", {0, from.size() - 1}, 2},
+      {"hundreds of bytes all over the file", scattered, gamedata::kMaxWriteRanges},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::Bytes to = from;
+    for (std::size_t i : c.changed) to[i] ^= 0xA5;
+    const std::vector<gamedata::TPatch> ranges = gamedata::DiffRanges(from, to);
+    EXPECT_EQ(ranges.size(), c.ranges);
+    fixtures::Bytes patched = from;
+    ASSERT_TRUE(gamedata::ApplyPatch(ranges, patched));
+    EXPECT_EQ(patched, to);
+  }
+}
+
 TEST_F(SaveSafetyTest, TheBackupIsReplacedWholeOrNotAtAll) {
   const std::string bak = gamedata::BackupPath(path_);
   EXPECT_EQ(bak, path_ + ".bak");
