@@ -35,16 +35,33 @@ bool ReadOwnPartialWrite(GameFile& file, const std::vector<std::uint8_t>& before
   return true;
 }
 
-// Writes the journal of ranges over current: a journal the game keeps is
-// extended to cover them too, still putting back what it was made from.
-// False when it cannot be written; *kept tells whether the kept one served.
-bool Journal(const std::string& path, const TSavedGame& game, const std::vector<TPatch>& ranges,
-             const std::vector<std::uint8_t>& current, bool* kept) {
-  TJournal journal;
-  std::vector<std::uint8_t> base;
-  *kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &journal, &base);
-  if (*kept) return WriteJournal(path, CoveringRanges(journal.Ranges, ranges, base), base) == sys::ioOK;
-  return WriteJournal(path, ranges, current) == sys::ioOK;
+// The journal a save writes: its ranges, and the contents it puts back.
+struct SaveJournal {
+  std::vector<TPatch> Ranges;
+  std::vector<std::uint8_t> Base;
+  bool Kept = false;  // the journal the game keeps, extended
+};
+
+// What makes the file target: every range where current differs from it.
+// While the game keeps a journal, also every range where the contents that
+// journal puts back differ from it, written again though the file may hold
+// them already (a write whose flush failed is not trusted to be on the
+// disk); that journal is then extended to cover them all, still putting
+// back what it was made from.
+SaveJournal PlanSave(const std::string& path, const TSavedGame& game, const std::vector<std::uint8_t>& current,
+                     const std::vector<std::uint8_t>& target, std::vector<TPatch>* ranges) {
+  SaveJournal journal;
+  TJournal kept;
+  *ranges = DiffRanges(current, target);
+  journal.Kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &kept, &journal.Base);
+  if (!journal.Kept) {
+    journal.Ranges = *ranges;
+    journal.Base = current;
+    return journal;
+  }
+  *ranges = CoveringRanges(*ranges, DiffRanges(journal.Base, target), target);
+  journal.Ranges = CoveringRanges(kept.Ranges, *ranges, journal.Base);
+  return journal;
 }
 
 }  // namespace
@@ -75,10 +92,11 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
     return WriteResult::FileChanged;
   }
 
-  const std::vector<TPatch> ranges = DiffRanges(current, target);
-  bool keptJournal = false;
+  std::vector<TPatch> ranges;
+  const SaveJournal plan = PlanSave(path, game, current, target, &ranges);
+  const bool keptJournal = plan.Kept;
   const bool journal = options.Journal && !ranges.empty();
-  if (journal && !Journal(path, game, ranges, current, &keptJournal)) {
+  if (journal && WriteJournal(path, plan.Ranges, plan.Base) != sys::ioOK) {
     file.Close();
     return WriteResult::JournalFailed;
   }

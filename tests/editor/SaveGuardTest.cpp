@@ -128,11 +128,13 @@ TEST_F(SaveGuardTest, AFailedWriteIsKnownAsOwnAndItsJournalKeptUntilASaveComplet
   ASSERT_NE(half, built_.bytes);
   ASSERT_EQ(half[MoraleByte()], 33);
 
-  // A new edit, and failing again after its range (the journal's write, the
-  // turn's, then the gold's): the journal, now covering the turn too, still
-  // gives back the game as it was before the first attempt.
+  // A new edit, and failing again after its range: the journal's write, then
+  // every range of the first attempt again (a failed write is not trusted
+  // to be on the disk) with the turn's among them, the gold's failing. The
+  // journal, now covering the turn too, still gives back the game as it was
+  // before the first attempt.
   dialog().TurnLine->data = "12";
-  sys::InjectFault(sys::FaultOp::Write, 3, sys::ioWriteError);
+  sys::InjectFault(sys::FaultOp::Write, 5, sys::ioWriteError);
   Save({kbEnter}, &shown);
   sys::ClearFaults();
   EXPECT_EQ(shown, "Error writing file.");
@@ -152,6 +154,26 @@ TEST_F(SaveGuardTest, AFailedWriteIsKnownAsOwnAndItsJournalKeptUntilASaveComplet
   EXPECT_EQ(gamedata::SavedGame.GoldP1, 9999);
   EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
   EXPECT_EQ(fixtures::ReadFileBytes(gamedata::BackupPath(path_)), built_.bytes);
+}
+
+// The flush of the game failing, the bytes may never reach the disk though
+// the file reads back as written: the next save writes them again.
+TEST_F(SaveGuardTest, AWriteWhoseFlushFailedIsWrittenAgain) {
+  Open();
+  EditMorale("33");
+  // The backup and its directory, the journal and its directory, the game.
+  sys::ClearFaults();
+  sys::InjectFault(sys::FaultOp::Flush, 5, sys::ioWriteError);
+  std::string shown;
+  Save({kbEnter}, &shown);
+  ASSERT_EQ(shown, "Error writing file.");
+  ASSERT_EQ(fixtures::ReadFileBytes(path_)[MoraleByte()], 33);
+  sys::ClearFaults();
+  Save({});
+  EXPECT_FALSE(common::GameModified);
+  // The journal's write and at least the morale's.
+  EXPECT_GE(sys::FaultCalls(sys::FaultOp::Write), 2);
+  EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
 }
 
 TEST_F(SaveGuardTest, AFileReplacedByAnotherLayoutIsNeverWritten) {
