@@ -134,7 +134,7 @@ void BM_SaveGuarded(benchmark::State& state) {
     game.UnitTable[0].Morale = static_cast<std::uint8_t>(game.UnitTable[0].Morale + 1);
     const gamedata::TFileCheck check = gamedata::CheckFileBeforeWrite(path, game);
     gamedata::WriteOptions options;
-    options.ExpectedDigest = check.Digest;
+    options.Checked = &check;
     if (check.Result != gamedata::FileCheck::Unchanged ||
         gamedata::WriteGame(path, game, values, options) != gamedata::WriteResult::Ok)
       state.SkipWithError("save");

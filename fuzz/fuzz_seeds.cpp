@@ -1,12 +1,16 @@
 // Writes the seed corpus: fuzz_seeds DIR makes DIR/savedgame and
-// DIR/equiptable with a few fixture files each, and DIR/keydecoder with
-// terminal input in the records fuzz_keydecoder reads.
+// DIR/equiptable with a few fixture files each, DIR/journal with journals
+// (without their closing digest, which fuzz_journal adds) for the game it
+// keeps, and DIR/keydecoder with terminal input in the records
+// fuzz_keydecoder reads.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "JournalGame.h"
 #include "fixtures/Builder.h"
+#include "gamedata/FileRecord.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -17,6 +21,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir / "savedgame");
   std::filesystem::create_directories(dir / "equiptable");
   std::filesystem::create_directories(dir / "keydecoder");
+  std::filesystem::create_directories(dir / "journal");
 
   struct Shape {
     const char* name;
@@ -55,6 +60,29 @@ int main(int argc, char** argv) {
   for (std::size_t n : counts) {
     fixtures::WriteFileBytes((dir / "equiptable" / ("types" + std::to_string(n) + ".DAT")).string(),
                              fixtures::BuildEquipmentTable(fixtures::NumberedTypes(n), n % 7));
+  }
+
+  // The title's old bytes, whole and in two ranges; and a range at the end.
+  const fixtures::Bytes before = fuzzing::JournalGameBefore();
+  auto put64 = [](fixtures::Bytes& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  const std::pair<std::uint64_t, std::uint64_t> journalRanges[][2] = {
+      {{0, 29}, {0, 0}}, {{0, 10}, {10, 19}}, {{0, 29}, {before.size() - 4, 4}}};
+  for (std::size_t i = 0; i < std::size(journalRanges); ++i) {
+    fixtures::Bytes out = {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1'};
+    put64(out, before.size());
+    put64(out, gamedata::ContentsDigest(before));
+    const std::size_t count = journalRanges[i][1].second == 0 ? 1 : 2;
+    put64(out, count);
+    for (std::size_t r = 0; r < count; ++r) {
+      const auto [pos, n] = journalRanges[i][r];
+      put64(out, pos);
+      put64(out, n);
+      out.insert(out.end(), before.begin() + static_cast<std::ptrdiff_t>(pos),
+                 before.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    }
+    fixtures::WriteFileBytes((dir / "journal" / ("journal" + std::to_string(i))).string(), out);
   }
 
   // Each read: a header byte (length less one; pause in 4 ms steps in the

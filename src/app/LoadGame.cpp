@@ -13,9 +13,28 @@ namespace app {
 
 namespace {
 
+const char* RefusalReason(gamedata::JournalRefusal why) {
+  switch (why) {
+    case gamedata::JournalRefusal::OtherOwner: return "it belongs to another user.";
+    case gamedata::JournalRefusal::OthersMayWrite: return "others may write it.";
+    case gamedata::JournalRefusal::IsLink: return "it is a link.";
+    case gamedata::JournalRefusal::GameIsLink: return "the game is a link.";
+    case gamedata::JournalRefusal::NotAGame: return "its bytes make no readable game.";
+    case gamedata::JournalRefusal::GameChanged: return "the game changed meanwhile.";
+    case gamedata::JournalRefusal::None: break;
+  }
+  return "";
+}
+
+void ShowIgnored(const std::string& fileName, gamedata::JournalRefusal why) {
+  common::MessageBox(common::FitPath("A journal beside ", fileName, std::string(" was ignored: ") + RefusalReason(why)),
+                     common::mbError | common::mbOKButton);
+}
+
 // A journal left by a save that was cut short: offer to put the old bytes
 // back before the game is read. No leaves the file as it is. True when the
-// journal stays: the question was left unanswered or the restore failed.
+// journal stays for saves to keep: the question was left unanswered or the
+// restore failed. A journal that is not honoured stays where it is, untouched.
 bool OfferJournalRestore(const std::string& fileName) {
   gamedata::TJournal journal;
   switch (gamedata::FindJournal(fileName, &journal)) {
@@ -23,6 +42,9 @@ bool OfferJournalRestore(const std::string& fileName) {
       return false;
     case gamedata::JournalState::Stale:
       gamedata::RemoveJournal(fileName);
+      return false;
+    case gamedata::JournalState::Refused:
+      ShowIgnored(fileName, journal.Refusal);
       return false;
     case gamedata::JournalState::Pending:
       break;
@@ -32,7 +54,15 @@ bool OfferJournalRestore(const std::string& fileName) {
                          common::mbConfirmation | common::mbYesButton | common::mbNoButton);
   if (answer == tv::cmYes) {
     sys::ClearCause();
-    if (gamedata::RestoreJournal(fileName, journal) == 0) return false;
+    switch (gamedata::RestoreJournal(fileName, journal)) {
+      case gamedata::RestoreResult::Restored:
+        return false;
+      case gamedata::RestoreResult::GameChanged:
+        ShowIgnored(fileName, gamedata::JournalRefusal::GameChanged);
+        return false;
+      case gamedata::RestoreResult::Failed:
+        break;
+    }
     common::MessageBox(common::WithCause("Error writing file."), common::mbError | common::mbOKButton);
   } else if (answer == tv::cmNo) {
     gamedata::RemoveJournal(fileName);
@@ -72,7 +102,7 @@ void LoadGame(const std::string& fileName) {
       CloseGameWithError("Error reading file.\r\x03" + RefusalText(result));
       return;
   }
-  gamedata::SavedGame.JournalUnanswered = unanswered;
+  gamedata::SavedGame.JournalKept = unanswered ? gamedata::KeptJournal::WholeOpening : gamedata::KeptJournal::None;
   common::GameModified = false;
   editor::OpenGameDialog();
 }

@@ -1,9 +1,10 @@
 #include "app/SafeSave.h"
 
+#include <utility>
+
 #include "common/AppState.h"
 #include "common/MessageBox.h"
 #include "gamedata/Backup.h"
-#include "gamedata/FileCheck.h"
 #include "gamedata/SavedGame.h"
 #include "gamedata/WriteGame.h"
 #include "platform/system/File.h"
@@ -24,18 +25,60 @@ void ShowReplaced(const std::string& path) {
   MessageBox(FitPath("Not saved: ", path, " was changed or replaced since it was read."), kErrorBox);
 }
 
+// After the backup failed with error (its cause recorded): whether to save
+// without it. A file too large to copy says so.
+bool AskSaveWithoutBackup(const std::string& backup, int error) {
+  const std::string reason = error == sys::ioNotEnoughMemory ? "\r\x03The file is too large to back up." : "";
+  return MessageBox(WithCause(FitPath("Cannot write the backup ", backup, ". Save without it?" + reason)),
+                    kGoOnQuestion) == tv::cmYes;
+}
+
+// Keeps the bytes checked as the opening's backup, or asks to go on.
+bool KeepCheckedBackupOrAsk(const std::string& path, const gamedata::TFileCheck& check) {
+  sys::ClearCause();
+  const int e = gamedata::KeepBackup(path, check.Bytes, check.Identity.Mode);
+  return e == 0 || AskSaveWithoutBackup(gamedata::BackupPath(path), e);
+}
+
+// After a question: the file read again must be the one the user answered
+// about, with the same contents; *check then holds it.
+bool StillAsAnswered(const std::string& path, gamedata::TFileCheck* check) {
+  const std::uint64_t answered = check->Digest;
+  *check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
+  const bool same = (check->Result == gamedata::FileCheck::Unchanged ||
+                     check->Result == gamedata::FileCheck::ContentsChanged) &&
+                    check->Digest == answered;
+  if (!same) ShowReplaced(path);
+  return same;
+}
+
+// The version another program wrote, about to be overwritten: the opening's
+// backup when it has none yet, else the first free numbered one.
+bool KeepNewerVersion(const std::string& path, const gamedata::TFileCheck& check) {
+  gamedata::TSavedGame& game = gamedata::SavedGame;
+  if (!game.BackupKept) {
+    if (!KeepCheckedBackupOrAsk(path, check)) return false;
+    game.BackupKept = true;
+    return true;
+  }
+  std::string where;
+  sys::ClearCause();
+  const int e = gamedata::KeepNumberedBackup(path, check.Bytes, check.Identity.Mode, &where);
+  return e == 0 || AskSaveWithoutBackup(where, e);
+}
+
 }  // namespace
 
-bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
+bool CheckFileBeforeWrite(const std::string& path, gamedata::TFileCheck* check) {
   sys::ClearCause();
-  const gamedata::TFileCheck check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
-  *digest = check.Digest;
-  switch (check.Result) {
+  *check = gamedata::CheckFileBeforeWrite(path, gamedata::SavedGame);
+  switch (check->Result) {
     case gamedata::FileCheck::Unchanged:
       return true;
     case gamedata::FileCheck::ContentsChanged:
       return MessageBox(FitPath("", path, " was changed since it was read. Overwrite it?"), kGoOnQuestion) ==
-             tv::cmYes;
+                 tv::cmYes &&
+             StillAsAnswered(path, check) && KeepNewerVersion(path, *check);
     case gamedata::FileCheck::Replaced:
       ShowReplaced(path);
       return false;
@@ -49,30 +92,29 @@ bool CheckFileBeforeWrite(const std::string& path, std::uint64_t* digest) {
 bool KeepBackupOrAsk(const std::string& path) {
   sys::ClearCause();
   const int e = gamedata::KeepBackup(path);
-  if (e == 0) return true;
-  const std::string reason = e == sys::ioNotEnoughMemory ? "\r\x03The file is too large to back up." : "";
-  return MessageBox(
-             WithCause(FitPath("Cannot write the backup ", gamedata::BackupPath(path), ". Save without it?" + reason)),
-                    kGoOnQuestion) == tv::cmYes;
+  return e == 0 || AskSaveWithoutBackup(gamedata::BackupPath(path), e);
 }
 
-bool KeepBackupOnce(const std::string& path) {
-  if (gamedata::SavedGame.BackupKept) return true;
-  if (!KeepBackupOrAsk(path)) return false;
+bool KeepBackupOnce(const std::string& path, const gamedata::TFileCheck& check) {
+  gamedata::TSavedGame& game = gamedata::SavedGame;
+  // A file whose journal is kept holds a save's bytes in part: the backup
+  // is the game as opened, never that.
+  if (game.BackupKept || game.JournalKept != gamedata::KeptJournal::None) return true;
+  if (!KeepCheckedBackupOrAsk(path, check)) return false;
   // Once per opening: a later copy would hold this run's edits.
-  gamedata::SavedGame.BackupKept = true;
+  game.BackupKept = true;
   return true;
 }
 
-bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& values,
-                   std::optional<std::uint64_t> digest) {
+bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& values, gamedata::TFileCheck check) {
   gamedata::WriteOptions options;
-  options.ExpectedDigest = digest;
+  options.Checked = &check;
   sys::ClearCause();
   gamedata::WriteResult result = gamedata::WriteGame(path, gamedata::SavedGame, values, options);
   if (result == gamedata::WriteResult::JournalFailed) {
     if (MessageBox(WithCause(FitPath("Cannot write the journal beside ", path, ". Save without it?")),
-                   kGoOnQuestion) != tv::cmYes)
+                   kGoOnQuestion) != tv::cmYes ||
+        !StillAsAnswered(path, &check))
       return false;
     options.Journal = false;
     sys::ClearCause();
@@ -93,9 +135,12 @@ bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& valu
 }
 
 bool SaveOpenGame(const gamedata::GameWideValues& values) {
-  std::uint64_t digest = 0;
+  gamedata::TFileCheck check;
   const std::string& path = common::GameFileName;
-  return CheckFileBeforeWrite(path, &digest) && KeepBackupOnce(path) && WriteGameFile(path, values, digest);
+  // A file the user agreed to overwrite has its newer version kept already.
+  return CheckFileBeforeWrite(path, &check) &&
+         (check.Result != gamedata::FileCheck::Unchanged || KeepBackupOnce(path, check)) &&
+         WriteGameFile(path, values, std::move(check));
 }
 
 }  // namespace app

@@ -107,7 +107,7 @@ void SaveGameAs(std::string_view wildCard) {
   // The new file holds nothing of an earlier state worth a backup: the
   // original stays untouched.
   gamedata::SavedGame.BackupKept = true;
-  gamedata::SavedGame.JournalUnanswered = false;
+  gamedata::SavedGame.JournalKept = gamedata::KeptJournal::None;
   ShowName();
 }
 

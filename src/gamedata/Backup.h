@@ -1,6 +1,9 @@
 #pragma once
-// The game as it was before this opening's first write, kept beside it.
+// The game as it was before this opening's first write, and a newer version
+// another program wrote that a save goes on to overwrite, kept beside it.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gamedata {
 
@@ -13,5 +16,14 @@ std::string BackupPath(const std::string& gamePath);
 // file larger than a game is ever held (kMaxHeldFileSize) is not copied:
 // ioNotEnoughMemory. 0 or the DOS error.
 int KeepBackup(const std::string& gamePath);
+// The same from bytes, the file's whole contents as already read, with the
+// permission bits mode.
+int KeepBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes, std::uint32_t mode);
+
+// Keeps bytes under the first free name of path + ".bak.1", ".bak.2", ...,
+// with the permission bits mode, never over an existing file (nor through
+// a link); *where receives the name taken, or the last one tried.
+int KeepNumberedBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes, std::uint32_t mode,
+                       std::string* where);
 
 }  // namespace gamedata

@@ -29,8 +29,9 @@ bool SameLayout(const TSavedGame& game, const std::vector<std::uint8_t>& bytes) 
 TFileCheck CheckFileBeforeWrite(const std::string& path, const TSavedGame& game) {
   TFileCheck check;
   GameFile file;
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t>& bytes = check.Bytes;
   if (file.Open(path) || file.TakeSize()) return check;
+  check.Identity = file.Identity();
   // Another file or another size needs no reading: the layout differs.
   if (!file.Identity().SameFile(game.File.Identity) || file.Size() != game.FileSize) {
     check.Result = file.Close() ? FileCheck::Unreadable : FileCheck::Replaced;

@@ -11,6 +11,12 @@ int GameFile::Open(const std::string& path) {
 
 int GameFile::TakeSize() { return file_.Identity(&id_); }
 
+void GameFile::Over(const std::vector<std::uint8_t>& bytes) {
+  id_ = sys::FileIdentity{};
+  id_.Size = bytes.size();
+  bytes_ = &bytes;
+}
+
 bool GameFile::Inside(std::uint64_t pos, std::size_t n) const {
   return pos <= id_.Size && n <= id_.Size - pos;
 }
@@ -31,14 +37,12 @@ int GameFile::ReadAt(std::uint64_t pos, void* buf, std::size_t n) {
 
 int GameFile::ReadFromFile(std::uint64_t pos, void* buf, std::size_t n) {
   if (!Inside(pos, n)) return sys::ioReadError;
-  if (int e = file_.Seek(pos)) return e;
-  return file_.ReadExact(buf, n);
+  return file_.ReadAt(pos, buf, n);
 }
 
 int GameFile::WriteAt(std::uint64_t pos, const void* buf, std::size_t n) {
   if (!Inside(pos, n)) return sys::ioWriteError;
-  if (int e = file_.Seek(pos)) return e;
-  return file_.Write(buf, n);
+  return file_.WriteAt(pos, buf, n);
 }
 
 }  // namespace gamedata

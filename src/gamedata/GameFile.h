@@ -19,6 +19,8 @@ class GameFile {
  public:
   int Open(const std::string& path);  // reading and writing, never created
   int TakeSize();                     // Size() and Identity() are then valid
+  // No file: ReadAt serves bytes, as after ReadAll, which must outlive this.
+  void Over(const std::vector<std::uint8_t>& bytes);
   std::uint64_t Size() const { return id_.Size; }
   const sys::FileIdentity& Identity() const { return id_; }
   // The whole file into bytes; later ReadAt calls read from them.

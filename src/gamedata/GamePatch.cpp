@@ -1,6 +1,9 @@
 #include "gamedata/GamePatch.h"
 
 #include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <tuple>
 
 #include "gamedata/LittleEndian.h"
 #include "gamedata/NameField.h"
@@ -17,7 +20,84 @@ TPatch PatchAt(std::uint64_t pos, const void* data, std::size_t n) {
   return TPatch{pos, std::vector<std::uint8_t>(p, p + n)};
 }
 
+// A range costs a call and, in the journal, two numbers: gaps shorter than
+// that are written over rather than skipped.
+constexpr std::uint64_t kJoinGap = 16;
+
+struct Span {
+  std::uint64_t Pos;
+  std::uint64_t End;
+};
+
+// Sorted spans joined where they touch or lie closer than kJoinGap, then
+// across the smallest gaps until at most kMaxWriteRanges remain.
+std::vector<Span> Join(std::vector<Span> spans) {
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.Pos < b.Pos; });
+  std::vector<Span> joined;
+  for (const Span& s : spans) {
+    if (!joined.empty() && s.Pos < joined.back().End + kJoinGap) {
+      joined.back().End = std::max(joined.back().End, s.End);
+    } else {
+      joined.push_back(s);
+    }
+  }
+  if (joined.size() <= kMaxWriteRanges) return joined;
+  // Only the kMaxWriteRanges - 1 widest gaps (the first of equal ones)
+  // still separate: gap i lies before span i.
+  const auto gap = [&joined](std::size_t i) { return joined[i].Pos - joined[i - 1].End; };
+  std::vector<std::size_t> widest(joined.size() - 1);
+  std::iota(widest.begin(), widest.end(), std::size_t{1});
+  const auto last = widest.begin() + static_cast<std::ptrdiff_t>(kMaxWriteRanges - 1);
+  std::nth_element(widest.begin(), last, widest.end(),
+                   [&gap](std::size_t a, std::size_t b) { return gap(a) > gap(b) || (gap(a) == gap(b) && a < b); });
+  std::vector<bool> separates(joined.size(), false);
+  for (auto i = widest.begin(); i != last; ++i) separates[*i] = true;
+  std::vector<Span> fewer{joined.front()};
+  for (std::size_t i = 1; i < joined.size(); ++i) {
+    if (separates[i]) {
+      fewer.push_back(joined[i]);
+    } else {
+      fewer.back().End = joined[i].End;
+    }
+  }
+  return fewer;
+}
+
+std::vector<TPatch> Ranges(const std::vector<Span>& spans, const std::vector<std::uint8_t>& bytes) {
+  std::vector<TPatch> ranges;
+  for (const Span& s : spans)
+    ranges.push_back(PatchAt(s.Pos, bytes.data() + s.Pos, static_cast<std::size_t>(s.End - s.Pos)));
+  return ranges;
+}
+
 }  // namespace
+
+std::vector<TPatch> DiffRanges(const std::vector<std::uint8_t>& from, const std::vector<std::uint8_t>& to) {
+  std::vector<Span> spans;
+  const std::size_t n = std::min(from.size(), to.size());
+  auto a = from.begin();
+  auto b = to.begin();
+  const auto aEnd = from.begin() + static_cast<std::ptrdiff_t>(n);
+  while (true) {
+    std::tie(a, b) = std::mismatch(a, aEnd, b);
+    if (a == aEnd) break;
+    const auto pos = static_cast<std::uint64_t>(a - from.begin());
+    while (a != aEnd && *a != *b) {
+      ++a;
+      ++b;
+    }
+    spans.push_back({pos, static_cast<std::uint64_t>(a - from.begin())});
+  }
+  return Ranges(Join(std::move(spans)), to);
+}
+
+std::vector<TPatch> CoveringRanges(const std::vector<TPatch>& a, const std::vector<TPatch>& b,
+                                   const std::vector<std::uint8_t>& bytes) {
+  std::vector<Span> spans;
+  for (const auto* list : {&a, &b})
+    for (const TPatch& p : *list) spans.push_back({p.Pos, p.Pos + p.Bytes.size()});
+  return Ranges(Join(std::move(spans)), bytes);
+}
 
 std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& values, std::uint64_t fileSize) {
   std::vector<TPatch> patch;

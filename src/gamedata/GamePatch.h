@@ -29,6 +29,19 @@ struct TPatch {
 // game was read; the funding counted back from fileSize.
 std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& values, std::uint64_t fileSize);
 
+// At most this many ranges make one save (and its journal).
+inline constexpr std::size_t kMaxWriteRanges = 64;
+
+// The ranges where to differs from from (of the same size), with to's
+// bytes: runs of differing bytes, joined where they lie closer than a
+// range's own cost and then across the smallest gaps until at most
+// kMaxWriteRanges remain. Empty when they are equal.
+std::vector<TPatch> DiffRanges(const std::vector<std::uint8_t>& from, const std::vector<std::uint8_t>& to);
+// The ranges that cover every byte of a and of b, joined as DiffRanges
+// joins them, with the bytes of bytes (which holds them all).
+std::vector<TPatch> CoveringRanges(const std::vector<TPatch>& a, const std::vector<TPatch>& b,
+                                   const std::vector<std::uint8_t>& bytes);
+
 // The patch applied to a copy of bytes; false (bytes unchanged) when a part
 // would not lie wholly inside them.
 bool ApplyPatch(const std::vector<TPatch>& patch, std::vector<std::uint8_t>& bytes);

@@ -1,10 +1,17 @@
 #include "gamedata/Journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
 #include "gamedata/FileRecord.h"
+#include "gamedata/GameFile.h"
+#include "gamedata/ReadGame.h"
 #include "platform/system/DirSearch.h"
+#include "platform/system/FileIdentity.h"
 #include "platform/system/HiddenName.h"
 #include "platform/system/NewFile.h"
 
@@ -13,9 +20,9 @@ namespace gamedata {
 namespace {
 
 constexpr char kMagic[8] = {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1'};
-// A journal holds the few fields of one save; anything bigger is not ours.
-constexpr std::uint64_t kMaxJournalSize = 1u << 20;
-constexpr std::uint32_t kMaxRanges = 64;
+// A journal holds at most the bytes of a game the loader holds, in at most
+// kMaxWriteRanges ranges; anything bigger is not ours.
+constexpr std::uint64_t kMaxJournalSize = kMaxHeldFileSize + 64 + 16 * kMaxWriteRanges;
 
 void Put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -59,13 +66,15 @@ bool Parse(const std::vector<std::uint8_t>& bytes, TJournal* journal) {
   std::vector<std::uint8_t> magic;
   std::uint64_t count = 0;
   r.GetBytes(sizeof kMagic, &magic);
-  if (!r.Get64(&journal->Size) || !r.Get64(&journal->OldDigest) || !r.Get64(&count) || count > kMaxRanges)
+  if (!r.Get64(&journal->Size) || !r.Get64(&journal->OldDigest) || !r.Get64(&count) || count > kMaxWriteRanges)
     return false;
   journal->Ranges.clear();
   for (std::uint64_t i = 0; i < count; ++i) {
     TPatch range;
     std::uint64_t n = 0;
     if (!r.Get64(&range.Pos) || !r.Get64(&n)) return false;
+    // Every range lies inside the game it was made for: the bytes are put
+    // back into a buffer of that size.
     const std::uint64_t size = journal->Size;
     if (range.Pos > size || n > size - range.Pos || !r.GetBytes(static_cast<std::size_t>(n), &range.Bytes))
       return false;
@@ -74,37 +83,76 @@ bool Parse(const std::vector<std::uint8_t>& bytes, TJournal* journal) {
   return r.Pos() == body.size();
 }
 
-// The whole file, unless it is larger than maxSize: then bytes stays empty
-// and *tooLarge is set.
-int ReadWhole(const std::string& path, std::uint64_t maxSize, std::vector<std::uint8_t>* bytes, bool* tooLarge) {
-  bytes->clear();
-  *tooLarge = false;
+JournalState Refuse(TJournal* journal, JournalRefusal why) {
+  journal->Refusal = why;
+  return JournalState::Refused;
+}
+
+// The journal's own file, opened without following a link and read whole:
+// Pending here means complete and parsed; *owner receives its owner.
+JournalState ReadJournalFile(const std::string& path, TJournal* journal, uid_t* owner) {
+  *journal = TJournal{};
+  // Looked for without opening anything: most games have none.
+  std::uint8_t attr = 0;
+  if (sys::GetFileAttr(path, &attr) != sys::ioOK && !sys::IsSymbolicLink(path)) return JournalState::None;
   sys::File file;
-  if (int e = file.Open(path, sys::OpenMode::ReadOnly)) return e;
-  std::uint64_t size = 0;
-  if (int e = file.Size(&size)) return e;
-  *tooLarge = size > maxSize;
-  if (*tooLarge) return file.Close();
-  bytes->assign(static_cast<std::size_t>(size), 0);
-  if (int e = file.ReadExact(bytes->data(), bytes->size())) return e;
-  return file.Close();
+  struct stat st {};
+  if (file.OpenAt(AT_FDCWD, path, sys::OpenMode::ReadOnly, false, &st) != sys::ioOK)
+    return sys::IsSymbolicLink(path) ? Refuse(journal, JournalRefusal::IsLink) : JournalState::None;
+  // Not a file this program writes (a device, say): left alone, unread.
+  if (!S_ISREG(st.st_mode)) return JournalState::None;
+  if (st.st_uid != ::geteuid()) return Refuse(journal, JournalRefusal::OtherOwner);
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Refuse(journal, JournalRefusal::OthersMayWrite);
+  *owner = st.st_uid;
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxJournalSize) return JournalState::Stale;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+  // One that cannot be read now is left for a later opening.
+  if (file.ReadAt(0, bytes.data(), bytes.size()) != sys::ioOK || file.Close() != sys::ioOK) return JournalState::None;
+  return Parse(bytes, journal) ? JournalState::Pending : JournalState::Stale;
+}
+
+// bytes with the journal's old bytes put back; true when that gives the
+// contents the journal was made from.
+bool PutBack(const TJournal& journal, std::vector<std::uint8_t>* bytes) {
+  if (bytes->size() != journal.Size) return false;
+  for (const TPatch& range : journal.Ranges)
+    std::copy(range.Bytes.begin(), range.Bytes.end(), bytes->begin() + static_cast<std::ptrdiff_t>(range.Pos));
+  return ContentsDigest(*bytes) == journal.OldDigest;
+}
+
+sys::FileIdentity IdentityOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size)};
+}
+
+// The game, opened without following a link, read whole when it has size
+// bytes (at most what the loader holds); *st receives its status.
+int ReadGameNoLink(sys::File& file, const std::string& path, sys::OpenMode mode, std::uint64_t size,
+                   std::vector<std::uint8_t>* bytes, struct stat* st) {
+  bytes->clear();
+  if (int e = file.OpenAt(AT_FDCWD, path, mode, false, st)) return e;
+  if (!S_ISREG(st->st_mode) || static_cast<std::uint64_t>(st->st_size) != size || size > kMaxHeldFileSize)
+    return sys::ioOK;
+  bytes->resize(static_cast<std::size_t>(size));
+  return file.ReadAt(0, bytes->data(), bytes->size());
 }
 
 }  // namespace
 
 std::string JournalPath(const std::string& gamePath) { return sys::HiddenNameBeside(gamePath, ".journal"); }
 
-int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
-                 const std::vector<std::uint8_t>& current) {
+int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
+                 const std::vector<std::uint8_t>& base) {
   std::vector<std::uint8_t> out(kMagic, kMagic + sizeof kMagic);
-  Put64(out, current.size());
-  Put64(out, ContentsDigest(current));
-  Put64(out, patch.size());
-  for (const TPatch& p : patch) {
-    if (p.Pos > current.size() || p.Bytes.size() > current.size() - p.Pos) return sys::ioWriteError;
+  Put64(out, base.size());
+  Put64(out, ContentsDigest(base));
+  Put64(out, ranges.size());
+  if (ranges.size() > kMaxWriteRanges) return sys::ioWriteError;
+  for (const TPatch& p : ranges) {
+    if (p.Pos > base.size() || p.Bytes.size() > base.size() - p.Pos) return sys::ioWriteError;
     Put64(out, p.Pos);
     Put64(out, p.Bytes.size());
-    const auto from = current.begin() + static_cast<std::ptrdiff_t>(p.Pos);
+    const auto from = base.begin() + static_cast<std::ptrdiff_t>(p.Pos);
     out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(p.Bytes.size()));
   }
   Put64(out, ContentsDigest(out));
@@ -120,40 +168,55 @@ int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
 }
 
 JournalState FindJournal(const std::string& gamePath, TJournal* journal) {
-  // Looked for without opening anything: most games have none.
-  const std::string path = JournalPath(gamePath);
-  std::uint8_t attr = 0;
-  if (sys::GetFileAttr(path, &attr) != sys::ioOK) return JournalState::None;
-  std::vector<std::uint8_t> bytes;
-  bool tooLarge = false;
-  // One that cannot be read now (nor its game) is left for a later opening.
-  if (ReadWhole(path, kMaxJournalSize, &bytes, &tooLarge) != sys::ioOK) return JournalState::None;
-  if (tooLarge || !Parse(bytes, journal)) return JournalState::Stale;
+  uid_t owner = 0;
+  const JournalState state = ReadJournalFile(JournalPath(gamePath), journal, &owner);
+  if (state != JournalState::Pending) return state;
+
+  sys::File file;
+  struct stat st {};
   std::vector<std::uint8_t> game;
-  if (ReadWhole(gamePath, journal->Size, &game, &tooLarge) != sys::ioOK) return JournalState::None;
+  if (ReadGameNoLink(file, gamePath, sys::OpenMode::ReadOnly, journal->Size, &game, &st) != sys::ioOK) {
+    // Nor is a game that cannot be read now given up.
+    return sys::IsSymbolicLink(gamePath) ? Refuse(journal, JournalRefusal::GameIsLink) : JournalState::None;
+  }
+  if (file.Close() != sys::ioOK) return JournalState::None;
+  if (st.st_uid != owner) return Refuse(journal, JournalRefusal::OtherOwner);
   // Another size, or the contents as they were: nothing of this to put back.
-  if (tooLarge || game.size() != journal->Size || ContentsDigest(game) == journal->OldDigest)
-    return JournalState::Stale;
-  for (const TPatch& range : journal->Ranges)
-    std::copy(range.Bytes.begin(), range.Bytes.end(), game.begin() + static_cast<std::ptrdiff_t>(range.Pos));
-  return ContentsDigest(game) == journal->OldDigest ? JournalState::Pending : JournalState::Stale;
+  if (game.size() != journal->Size || ContentsDigest(game) == journal->OldDigest) return JournalState::Stale;
+  journal->Game = IdentityOf(st);
+  journal->GameDigest = ContentsDigest(game);
+  if (!PutBack(*journal, &game)) return JournalState::Stale;
+  if (CheckGameBytes(game) != LoadStatus::Ok) return Refuse(journal, JournalRefusal::NotAGame);
+  return JournalState::Pending;
 }
 
-int RestoreJournal(const std::string& gamePath, const TJournal& journal) {
-  sys::File game;
-  if (int e = game.Open(gamePath, sys::OpenMode::ReadWrite)) return e;
-  std::uint64_t size = 0;
-  int e = game.Size(&size);
-  if (!e && size != journal.Size) e = sys::ioWriteError;
-  for (const TPatch& range : journal.Ranges) {
-    if (!e) e = game.Seek(range.Pos);
-    if (!e) e = game.Write(range.Bytes.data(), range.Bytes.size());
-  }
-  if (!e) e = game.Flush();
-  const int closeError = game.Close();
+bool KeptJournalBase(const std::string& gamePath, const std::vector<std::uint8_t>& current, TJournal* journal,
+                     std::vector<std::uint8_t>* base) {
+  uid_t owner = 0;
+  if (ReadJournalFile(JournalPath(gamePath), journal, &owner) != JournalState::Pending) return false;
+  *base = current;
+  return PutBack(*journal, base);
+}
+
+RestoreResult RestoreJournal(const std::string& gamePath, const TJournal& journal) {
+  sys::File file;
+  struct stat st {};
+  std::vector<std::uint8_t> game;
+  if (ReadGameNoLink(file, gamePath, sys::OpenMode::ReadWrite, journal.Size, &game, &st) != sys::ioOK)
+    return sys::IsSymbolicLink(gamePath) ? RestoreResult::GameChanged : RestoreResult::Failed;
+  // Saved again, or replaced, while the question was open: the journal's
+  // ranges would mix its old bytes into newer contents.
+  if (!IdentityOf(st).SameFile(journal.Game) || game.size() != journal.Size ||
+      ContentsDigest(game) != journal.GameDigest)
+    return RestoreResult::GameChanged;
+  int e = sys::ioOK;
+  for (const TPatch& range : journal.Ranges)
+    if (!e) e = file.WriteAt(range.Pos, range.Bytes.data(), range.Bytes.size());
+  if (!e) e = file.Flush();
+  const int closeError = file.Close();
   if (!e) e = closeError;
   if (!e) e = RemoveJournal(gamePath);
-  return e;
+  return e ? RestoreResult::Failed : RestoreResult::Restored;
 }
 
 int RemoveJournal(const std::string& gamePath) {

@@ -4,28 +4,52 @@
 // flushed to the disk; it is removed once the patched game is on the disk.
 // A journal that is still there when the game is opened again means the
 // save was cut short: its bytes put the game back as it was.
+//
+// Anyone who may write in the game's directory can leave a file by that
+// name, so a journal is honoured only when it can be the user's own: a
+// regular file, not reached through a link, of the user running the
+// program, that nobody else may write, beside a game of the same owner
+// whose own name is not a link; and its bytes put back must make a game
+// the loader reads.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "gamedata/GamePatch.h"
+#include "platform/system/File.h"
 
 namespace gamedata {
+
+// Why a journal is left alone.
+enum class JournalRefusal {
+  None,
+  OtherOwner,      // the journal, or the game, belongs to another user
+  OthersMayWrite,  // the group or others may write the journal
+  IsLink,          // the journal's name is a symbolic link
+  GameIsLink,      // the game's own name is a symbolic link
+  NotAGame,        // its bytes put back do not load as a game
+  GameChanged,     // the game is not the file found when it was looked at
+};
 
 struct TJournal {
   std::uint64_t Size = 0;       // of the game it was made for
   std::uint64_t OldDigest = 0;  // of the game's whole contents before the save
   std::vector<TPatch> Ranges;   // the old bytes of every range the save wrote
+  // Filled by FindJournal: why it is refused, and the game as it was found,
+  // so that a restore writes into that file with those contents only.
+  JournalRefusal Refusal = JournalRefusal::None;
+  sys::FileIdentity Game;
+  std::uint64_t GameDigest = 0;
 };
 
 // "." + the game's name + ".journal", in the game's directory.
 std::string JournalPath(const std::string& gamePath);
 
-// Writes the journal of the ranges of patch, taking their old bytes from
-// current (the game's whole contents now), as a new file of mode 0600
+// Writes the journal of ranges, taking their old bytes from base (the game's
+// whole contents before the save), as a new file of mode 0600
 // (WriteNewFile), flushed with its directory.
-int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& patch,
-                 const std::vector<std::uint8_t>& current);
+int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
+                 const std::vector<std::uint8_t>& base);
 
 // Whether a journal is the one of the file now at gamePath is told by the
 // contents, not by device and inode numbers (which a restart may change):
@@ -35,12 +59,25 @@ enum class JournalState {
   None,     // no journal, or it or the game cannot be read now
   Pending,  // complete, made for this file, and the file differs from before
   Stale,    // damaged, made for another file, or nothing to put back
+  Refused,  // not honoured, for journal->Refusal; to be left where it is
 };
 JournalState FindJournal(const std::string& gamePath, TJournal* journal);
 
-// Puts the journal's old bytes back into the game, flushes it and removes
-// the journal.
-int RestoreJournal(const std::string& gamePath, const TJournal& journal);
+// The journal beside a game whose whole contents are now current, when it
+// passes the checks on the journal's own file and, put back into current,
+// gives the contents it was made from: those go into *base.
+bool KeptJournalBase(const std::string& gamePath, const std::vector<std::uint8_t>& current, TJournal* journal,
+                     std::vector<std::uint8_t>* base);
+
+enum class RestoreResult {
+  Restored,     // the old bytes are back on the disk and the journal is gone
+  GameChanged,  // the game is no longer the file FindJournal found: nothing written
+  Failed,       // an open, read, write or flush failed
+};
+// Puts a Pending journal's old bytes back into the game FindJournal found
+// (opened without following a link, checked to be that file with those
+// contents), flushes it and removes the journal.
+RestoreResult RestoreJournal(const std::string& gamePath, const TJournal& journal);
 // Removes the journal and flushes the directory.
 int RemoveJournal(const std::string& gamePath);
 

@@ -115,6 +115,32 @@ int ReadUnitTable(GameFile& file, TSavedGame& game) {
   return 0;
 }
 
+// Every step after the file is in hand: whole, when it was small enough to
+// be held, else only its blocks can be looked at (a play-by-mail game that
+// large is still told as one). The caller closes the file.
+LoadResult ParseGame(GameFile& file, bool whole, TSavedGame& fresh) {
+  const auto refuse = [](int e, LoadRefusal reason) {
+    return LoadResult{LoadStatus::ReadError, e, reason, sys::LastCause()};
+  };
+  // Once the bytes are held, values are read from them, and a read fails
+  // only for a field outside the file; a file too large to hold is read
+  // from the disk, where a failure with a host error is a failed read.
+  const auto readFailure = [] { return sys::LastCause() != 0 ? LoadRefusal::ReadFailed : LoadRefusal::TooShort; };
+  bool playByMail = false;
+  if (int e = ReadGameBlocks(file, fresh, playByMail)) return refuse(e, readFailure());
+  if (playByMail) return {LoadStatus::PlayByMail, 0};
+  if (!whole) return refuse(sys::ioReadError, LoadRefusal::TooLarge);
+  // A file far shorter than its expected end puts the research funding over
+  // the fields at the anchors; a save would then write one over the other.
+  // Every field was read from inside the file, so only an overlap is left.
+  if (!RangesFitApart(WriteRanges(fresh.UnitTablePos, fresh.TurnBlockPos, fresh.GoldBlockPos,
+                                  fresh.CharacterBlockPos, fresh.FileSize, fresh.IsCampaign),
+                      fresh.FileSize))
+    return refuse(sys::ioReadError, LoadRefusal::Overlap);
+  if (int e = ReadUnitTable(file, fresh)) return refuse(e, readFailure());
+  return {LoadStatus::Ok, 0};
+}
+
 }  // namespace
 
 LoadResult ReadGame(const std::string& path, TSavedGame& game) {
@@ -124,41 +150,31 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
     const LoadRefusal reason = sys::IsReadOnlyFile(path) ? LoadRefusal::ReadOnly : LoadRefusal::CannotOpen;
     return {LoadStatus::OpenFailed, e, reason, sys::LastCause()};
   }
-  const auto refuse = [&file](int e, LoadRefusal reason) {
-    const int cause = sys::LastCause();
-    file.Close();
-    return LoadResult{LoadStatus::ReadError, e, reason, cause};
-  };
-  // Once the bytes are held, values are read from them, and a read fails
-  // only for a field outside the file; a file too large to hold is read
-  // from the disk, where a failure with a host error is a failed read.
-  const auto readFailure = [] { return sys::LastCause() != 0 ? LoadRefusal::ReadFailed : LoadRefusal::TooShort; };
   auto fresh = std::make_unique<TSavedGame>();
-  bool playByMail = false;
   std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();
   // A play-by-mail game too large to hold is still recognised as one.
   if (!e && file.Size() <= kMaxHeldFileSize) e = file.ReadAll(&bytes);
-  if (e) return refuse(e, LoadRefusal::ReadFailed);
-  if (int be = ReadGameBlocks(file, *fresh, playByMail)) return refuse(be, readFailure());
-  if (playByMail) {
+  if (e) {
+    const int cause = sys::LastCause();
     file.Close();
-    return {LoadStatus::PlayByMail, 0};
+    return {LoadStatus::ReadError, e, LoadRefusal::ReadFailed, cause};
   }
-  if (bytes.size() != file.Size()) return refuse(sys::ioReadError, LoadRefusal::TooLarge);
-  // A file far shorter than its expected end puts the research funding over
-  // the fields at the anchors; a save would then write one over the other.
-  // Every field was read from inside the file, so only an overlap is left.
-  if (!RangesFitApart(WriteRanges(fresh->UnitTablePos, fresh->TurnBlockPos, fresh->GoldBlockPos,
-                                  fresh->CharacterBlockPos, fresh->FileSize, fresh->IsCampaign),
-                      fresh->FileSize))
-    return refuse(sys::ioReadError, LoadRefusal::Overlap);
-  if (int re = ReadUnitTable(file, *fresh)) return refuse(re, readFailure());
-  if (int ce = file.Close()) return {LoadStatus::ReadError, ce, LoadRefusal::ReadFailed, sys::LastCause()};
-
+  const LoadResult result = ParseGame(file, bytes.size() == file.Size(), *fresh);
+  const int closeError = file.Close();
+  if (result.Status != LoadStatus::Ok) return result;
+  if (closeError) return {LoadStatus::ReadError, closeError, LoadRefusal::ReadFailed, sys::LastCause()};
   RecordGameFile(fresh->File, file.Identity(), std::move(bytes));
   game = std::move(*fresh);
   return {LoadStatus::Ok, 0};
+}
+
+LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() > kMaxHeldFileSize) return LoadStatus::ReadError;
+  GameFile file;
+  file.Over(bytes);
+  auto fresh = std::make_unique<TSavedGame>();
+  return ParseGame(file, true, *fresh).Status;
 }
 
 }  // namespace gamedata

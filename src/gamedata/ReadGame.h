@@ -1,6 +1,8 @@
 #pragma once
 // Reading a saved game into the image.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gamedata/SavedGame.h"
 
@@ -39,5 +41,8 @@ struct LoadResult {
 // other result game is left exactly as it was, so a view still showing the
 // previous game's roster stays valid until the caller drops it.
 LoadResult ReadGame(const std::string& path, TSavedGame& game);
+
+// What ReadGame would find in a file holding bytes (Ok only when they load).
+LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace gamedata

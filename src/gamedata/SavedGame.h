@@ -22,6 +22,12 @@ inline constexpr std::size_t kRosterSlotCount = kSlotsPerPlayer + 1;
 
 enum class TUnitCategory { Regular, Hero, Volunteer };
 
+enum class KeptJournal : std::uint8_t {
+  None,
+  UntilSaved,    // left by this program's own write that failed
+  WholeOpening,  // left by a save cut short, its restore unanswered (or failed)
+};
+
 struct TSavedGame {
   // The open game's path and its changed flag are the shell's (GameFileName,
   // GameModified); the image holds what the file holds.
@@ -38,10 +44,9 @@ struct TSavedGame {
   TFileRecord File;
   // The backup of this opening was made (or the user chose to go without).
   bool BackupKept = false;
-  // The opening left the journal of a save that was cut short in place (its
-  // restore unanswered, or failed): saves keep it, so it can still be put
-  // back.
-  bool JournalUnanswered = false;
+  // A journal beside the file that saves keep (extending it to cover their
+  // own ranges), so that it can still put back what it was made from.
+  KeptJournal JournalKept = KeptJournal::None;
 
   std::uint16_t CurrentTurn = 0;
   std::uint16_t TurnLimit = 0;

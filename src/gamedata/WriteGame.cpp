@@ -1,9 +1,8 @@
 #include "gamedata/WriteGame.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
-#include "gamedata/FileCheck.h"
 #include "gamedata/FileRecord.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/Journal.h"
@@ -12,17 +11,57 @@ namespace gamedata {
 
 namespace {
 
-int Patch(GameFile& file, const std::vector<TPatch>& patch) {
-  for (const TPatch& p : patch)
+int Patch(GameFile& file, const std::vector<TPatch>& ranges) {
+  for (const TPatch& p : ranges)
     if (int e = file.WriteAt(p.Pos, p.Bytes.data(), p.Bytes.size())) return e;
   if (int e = file.Flush()) return e;
   std::vector<std::uint8_t> back;
-  for (const TPatch& p : patch) {
+  for (const TPatch& p : ranges) {
     back.resize(p.Bytes.size());
     if (int e = file.ReadFromFile(p.Pos, back.data(), back.size())) return e;
     if (back != p.Bytes) return sys::ioWriteError;
   }
   return sys::ioOK;
+}
+
+// After a failed patch: the file as it is now, when each of its bytes is
+// the one before the save or the one the save was writing there.
+bool ReadOwnPartialWrite(GameFile& file, const std::vector<std::uint8_t>& before,
+                         const std::vector<std::uint8_t>& target, std::vector<std::uint8_t>* now) {
+  now->assign(before.size(), 0);
+  if (file.ReadFromFile(0, now->data(), now->size())) return false;
+  for (std::size_t i = 0; i < now->size(); ++i)
+    if ((*now)[i] != before[i] && (*now)[i] != target[i]) return false;
+  return true;
+}
+
+// The journal a save writes: its ranges, and the contents it puts back.
+struct SaveJournal {
+  std::vector<TPatch> Ranges;
+  std::vector<std::uint8_t> Base;
+  bool Kept = false;  // the journal the game keeps, extended
+};
+
+// What makes the file target: every range where current differs from it.
+// While the game keeps a journal, also every range where the contents that
+// journal puts back differ from it, written again though the file may hold
+// them already (a write whose flush failed is not trusted to be on the
+// disk); that journal is then extended to cover them all, still putting
+// back what it was made from.
+SaveJournal PlanSave(const std::string& path, const TSavedGame& game, const std::vector<std::uint8_t>& current,
+                     const std::vector<std::uint8_t>& target, std::vector<TPatch>* ranges) {
+  SaveJournal journal;
+  TJournal kept;
+  *ranges = DiffRanges(current, target);
+  journal.Kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &kept, &journal.Base);
+  if (!journal.Kept) {
+    journal.Ranges = *ranges;
+    journal.Base = current;
+    return journal;
+  }
+  *ranges = CoveringRanges(*ranges, DiffRanges(journal.Base, target), target);
+  journal.Ranges = CoveringRanges(kept.Ranges, *ranges, journal.Base);
+  return journal;
 }
 
 }  // namespace
@@ -31,38 +70,58 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
                       const WriteOptions& options) {
   GameFile file;
   if (file.Open(path)) return WriteResult::OpenFailed;
-  std::vector<std::uint8_t> bytes;
-  if (file.TakeSize() || file.ReadAll(&bytes)) {
+  std::vector<std::uint8_t> read;
+  if (file.TakeSize()) {
     file.Close();
     return WriteResult::WriteFailed;
   }
-  if (!SameLayout(game, bytes) || (options.ExpectedDigest && *options.ExpectedDigest != ContentsDigest(bytes))) {
+  const TFileCheck* checked = options.Checked;
+  if (checked != nullptr && !(file.Identity().SameFile(checked->Identity) && file.Size() == checked->Identity.Size &&
+                              checked->Bytes.size() == file.Size())) {
+    file.Close();
+    return WriteResult::FileChanged;
+  }
+  if (checked == nullptr && file.ReadAll(&read)) {
+    file.Close();
+    return WriteResult::WriteFailed;
+  }
+  const std::vector<std::uint8_t>& current = checked != nullptr ? checked->Bytes : read;
+  std::vector<std::uint8_t> target = game.File.Bytes;
+  if (!SameLayout(game, current) || !ApplyPatch(BuildPatch(game, values, file.Size()), target)) {
     file.Close();
     return WriteResult::FileChanged;
   }
 
-  const std::vector<TPatch> patch = BuildPatch(game, values, file.Size());
-  // An unanswered journal still puts back the file as it was before the
-  // save that was cut short (its ranges are this save's): it is kept in
-  // place of a new one.
-  TJournal pending;
-  const bool journal =
-      options.Journal && !(game.JournalUnanswered && FindJournal(path, &pending) == JournalState::Pending);
-  if (journal && WriteJournal(path, patch, bytes)) {
+  std::vector<TPatch> ranges;
+  const SaveJournal plan = PlanSave(path, game, current, target, &ranges);
+  const bool keptJournal = plan.Kept;
+  const bool journal = options.Journal && !ranges.empty();
+  if (journal && WriteJournal(path, plan.Ranges, plan.Base) != sys::ioOK) {
     file.Close();
     return WriteResult::JournalFailed;
   }
-  const int e = Patch(file, patch);
+  const int e = ranges.empty() ? sys::ioOK : Patch(file, ranges);
+  std::vector<std::uint8_t> now;
+  const bool partial = e && ReadOwnPartialWrite(file, current, target, &now);
   const int closeError = file.Close();
-  if (e || closeError) return WriteResult::WriteFailed;
+  if (e || closeError) {
+    // Patched and read back whole when only the close failed.
+    if (partial || !e) RecordGameFile(game.File, file.Identity(), partial ? std::move(now) : target);
+    // The journal just written holds the bytes before this save: it stays
+    // until a save completes.
+    if (journal && !keptJournal) game.JournalKept = KeptJournal::UntilSaved;
+    return WriteResult::WriteFailed;
+  }
   // Only now is the game on the disk as a whole; a journal that cannot be
   // removed is found at the next opening, where putting its bytes back is
-  // offered, never done unasked.
-  if (journal) RemoveJournal(path);
+  // offered, never done unasked. One left unanswered at the opening stays
+  // as long as it still puts back what it was made from.
+  const bool keepForOpening = game.JournalKept == KeptJournal::WholeOpening && (keptJournal || !journal);
+  if (!keepForOpening && (journal || game.JournalKept == KeptJournal::UntilSaved)) RemoveJournal(path);
+  if (!keepForOpening) game.JournalKept = KeptJournal::None;
 
   RecordWrittenValues(game, values);
-  ApplyPatch(patch, bytes);
-  RecordGameFile(game.File, file.Identity(), std::move(bytes));
+  RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;
 }
 

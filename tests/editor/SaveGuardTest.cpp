@@ -1,15 +1,20 @@
 // Save against a file that changed on disk since it was read, the backup of
-// the game as opened, and the save question for a long path.
+// the game as opened, a write of this program's own that failed, and the
+// save question for a long path.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "EditorFixture.h"
 #include "app/SaveCommands.h"
+#include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
 #include "editor/UnitFields.h"
 #include "gamedata/Backup.h"
+#include "gamedata/Journal.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/File.h"
 
@@ -47,25 +52,128 @@ class SaveGuardTest : public EditorTest {
   }
 };
 
-TEST_F(SaveGuardTest, AFileRewrittenSinceItWasReadIsOverwrittenOnlyOnYes) {
+// Yes to overwriting what the game saved meanwhile keeps that version, then
+// makes the file exactly the game this program holds (the bytes as read or
+// last written, with the edits), in the same file and at the same size.
+TEST_F(SaveGuardTest, AFileRewrittenSinceItWasReadIsKeptThenOverwrittenOnYes) {
+  struct Case {
+    const char* what;
+    bool savedBefore;  // a save of this opening came first
+    const char* keptAs;
+  } const cases[] = {
+      {"at the first save of an opening", false, ".bak"},
+      {"at a later save", true, ".bak.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    if (c.savedBefore) {
+      EditMorale("32");
+      Save({});
+    }
+    const fixtures::Bytes ours = fixtures::ReadFileBytes(path_);
+    EditMorale("33");
+    // The game saved meanwhile: newer gold and a newer map cell.
+    fixtures::Bytes newer = ours;
+    newer[built_.at.goldBlockPos] ^= 0x55;
+    newer[100] ^= 0x0F;
+    fixtures::WriteFileBytes(path_, newer);
+    struct stat before {};
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+
+    std::string shown;
+    Save({kbEnter}, &shown);  // Cancel has the focus
+    EXPECT_EQ(shown, path_ + " was changed since it was read. Overwrite it?");
+    EXPECT_EQ(fixtures::ReadFileBytes(path_), newer);
+    EXPECT_TRUE(app::GameIsModified());
+
+    Save({'y'});
+    EXPECT_FALSE(common::GameModified);
+    EXPECT_EQ(fixtures::ReadFileBytes(path_ + c.keptAs), newer);
+    EXPECT_EQ(fixtures::ReadFileBytes(gamedata::BackupPath(path_)), c.savedBefore ? built_.bytes : newer);
+    // No byte of the newer version is left: ours with the edits.
+    const fixtures::Bytes written = fixtures::ReadFileBytes(path_);
+    EXPECT_EQ(written, gamedata::SavedGame.File.Bytes);
+    EXPECT_EQ(fixtures::DiffsOutside(ours, written, built_.writable), std::vector<std::uint64_t>{});
+    EXPECT_EQ(written[100], ours[100]);
+    EXPECT_EQ(written[built_.at.goldBlockPos], ours[built_.at.goldBlockPos]);
+    EXPECT_EQ(written[MoraleByte()], 33);
+    struct stat after {};
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    Close();
+    std::filesystem::remove(path_ + ".bak");
+    std::filesystem::remove(path_ + ".bak.1");
+  }
+}
+
+// A write of this program that failed partway leaves the file holding some
+// of its bytes: the next save knows them as its own (no question of another
+// writer), and the journal made before the first attempt keeps putting back
+// the game as it was, until a save completes.
+TEST_F(SaveGuardTest, AFailedWriteIsKnownAsOwnAndItsJournalKeptUntilASaveCompletes) {
   Open();
   EditMorale("33");
-  fixtures::Bytes newer = built_.bytes;
-  newer[built_.at.goldBlockPos] ^= 0x55;  // the game saved meanwhile
-  fixtures::WriteFileBytes(path_, newer);
-
+  dialog().GoldLine1->data = "9999";
+  // The backup's write, the journal's, then the game's ranges in file order
+  // (the title's padding, the unit's morale, the gold): the gold's fails.
+  sys::ClearFaults();
+  sys::InjectFault(sys::FaultOp::Write, 5, sys::ioWriteError);
   std::string shown;
-  Save({kbEnter}, &shown);  // Cancel has the focus
-  EXPECT_EQ(shown, path_ + " was changed since it was read. Overwrite it?");
-  EXPECT_EQ(fixtures::ReadFileBytes(path_), newer);
-  EXPECT_TRUE(app::GameIsModified());
+  Save({kbEnter}, &shown);
+  sys::ClearFaults();
+  ASSERT_EQ(shown, "Error writing file.");
+  const fixtures::Bytes half = fixtures::ReadFileBytes(path_);
+  ASSERT_NE(half, built_.bytes);
+  ASSERT_EQ(half[MoraleByte()], 33);
 
-  Save({'y'});
+  // A new edit, and failing again after its range: the journal's write, then
+  // every range of the first attempt again (a failed write is not trusted
+  // to be on the disk) with the turn's among them, the gold's failing. The
+  // journal, now covering the turn too, still gives back the game as it was
+  // before the first attempt.
+  dialog().TurnLine->data = "12";
+  sys::InjectFault(sys::FaultOp::Write, 5, sys::ioWriteError);
+  Save({kbEnter}, &shown);
+  sys::ClearFaults();
+  EXPECT_EQ(shown, "Error writing file.");
+  gamedata::TJournal journal;
+  ASSERT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Pending);
+  fixtures::Bytes putBack = fixtures::ReadFileBytes(path_);
+  for (const gamedata::TPatch& range : journal.Ranges)
+    std::copy(range.Bytes.begin(), range.Bytes.end(), putBack.begin() + static_cast<std::ptrdiff_t>(range.Pos));
+  EXPECT_EQ(putBack, built_.bytes);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_)[built_.at.turnBlockPos], 12);
+
+  // No question: the save completes and the journal goes.
+  Save({});
+  EXPECT_FALSE(common::GameModified);
   const fixtures::Bytes written = fixtures::ReadFileBytes(path_);
   EXPECT_EQ(written[MoraleByte()], 33);
+  EXPECT_EQ(gamedata::SavedGame.GoldP1, 9999);
+  EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
+  EXPECT_EQ(fixtures::ReadFileBytes(gamedata::BackupPath(path_)), built_.bytes);
+}
+
+// The flush of the game failing, the bytes may never reach the disk though
+// the file reads back as written: the next save writes them again.
+TEST_F(SaveGuardTest, AWriteWhoseFlushFailedIsWrittenAgain) {
+  Open();
+  EditMorale("33");
+  // The backup and its directory, the journal and its directory, the game.
+  sys::ClearFaults();
+  sys::InjectFault(sys::FaultOp::Flush, 5, sys::ioWriteError);
+  std::string shown;
+  Save({kbEnter}, &shown);
+  ASSERT_EQ(shown, "Error writing file.");
+  ASSERT_EQ(fixtures::ReadFileBytes(path_)[MoraleByte()], 33);
+  sys::ClearFaults();
+  Save({});
   EXPECT_FALSE(common::GameModified);
-  // The backup is the file as it was on disk before this write.
-  EXPECT_EQ(fixtures::ReadFileBytes(gamedata::BackupPath(path_)), newer);
+  // The journal's write and at least the morale's.
+  EXPECT_GE(sys::FaultCalls(sys::FaultOp::Write), 2);
+  EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
 }
 
 TEST_F(SaveGuardTest, AFileReplacedByAnotherLayoutIsNeverWritten) {
@@ -144,9 +252,9 @@ TEST_F(SaveGuardTest, AFailedBackupAsksAndCancelWritesNothing) {
 TEST_F(SaveGuardTest, BytesThatReadBackOtherwiseAreAFailedWrite) {
   Open();
   EditMorale("33");
-  // The check, the backup and the write itself read the whole file first.
+  // The check reads the whole file once; the second read is the read-back.
   sys::ClearFaults();
-  sys::InjectFault(sys::FaultOp::Read, 4, sys::kCorruptRead);
+  sys::InjectFault(sys::FaultOp::Read, 2, sys::kCorruptRead);
   std::string shown;
   Save({kbEnter}, &shown);
   sys::ClearFaults();

@@ -136,16 +136,39 @@ TEST_F(SaveSafetyTest, TheCheckTellsAChangedFileFromAReplacedOne) {
   EXPECT_EQ(fixtures::ReadFileBytes(path_), sameSizeOther.bytes);
 }
 
-TEST_F(SaveSafetyTest, AWriteExpectingOtherContentsWritesNothing) {
+TEST_F(SaveSafetyTest, AWriteOverANewerVersionMakesTheFileExactlyTheProgramsGame) {
+  // The game saved meanwhile: newer gold and map bytes, in the same file.
   fixtures::Bytes newer = built_.bytes;
   newer[built_.at.goldBlockPos] ^= 0x55;
+  newer[100] ^= 0x0F;
   fixtures::WriteFileBytes(path_, newer);
+  struct stat before {};
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+  gamedata::TFileCheck check = gamedata::CheckFileBeforeWrite(path_, SavedGame);
+  ASSERT_EQ(check.Result, FileCheck::ContentsChanged);
+  EXPECT_EQ(check.Bytes, newer);
+
+  // Replaced by another file since the check: refused, nothing written.
+  fixtures::WriteFileBytes(path_ + ".new", newer);
+  std::filesystem::rename(path_ + ".new", path_);
   gamedata::WriteOptions options;
-  options.ExpectedDigest = SavedGame.File.Digest;  // the contents as read
+  options.Checked = &check;
   EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), options), WriteResult::FileChanged);
   EXPECT_EQ(fixtures::ReadFileBytes(path_), newer);
-  options.ExpectedDigest = gamedata::ContentsDigest(newer);
+
+  // The renamed file as the one read, its contents those before the newer save.
+  ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+  SavedGame.File.Bytes = built_.bytes;  // as read before the game saved again
+  SavedGame.File.Digest = gamedata::ContentsDigest(built_.bytes);
+  check = gamedata::CheckFileBeforeWrite(path_, SavedGame);
+  ASSERT_EQ(check.Result, FileCheck::ContentsChanged);
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
   EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), options), WriteResult::Ok);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), Patched());  // no byte of the newer version left
+  struct stat after {};
+  ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_size, before.st_size);
 }
 
 TEST_F(SaveSafetyTest, ACompletedSaveLeavesNoJournalAndIsTheNewRecord) {
@@ -194,7 +217,7 @@ TEST_F(SaveSafetyTest, ASaveKilledAtAnyStepCanBePutBack) {
       // and gives back the old bytes exactly.
       ASSERT_EQ(state, gamedata::JournalState::Pending);
       ++offered;
-      ASSERT_EQ(gamedata::RestoreJournal(path_, journal), 0);
+      ASSERT_EQ(gamedata::RestoreJournal(path_, journal), gamedata::RestoreResult::Restored);
       EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
       EXPECT_FALSE(std::filesystem::exists(gamedata::JournalPath(path_)));
     } else {
@@ -249,6 +272,68 @@ TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
   gamedata::TJournal journal;
   EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::None);
   EXPECT_TRUE(std::filesystem::exists(gamedata::JournalPath(path_)));
+}
+
+// The journal of a save killed partway, crafted to reach past the game's
+// end: refused as damaged, never copied out of bounds.
+TEST_F(SaveSafetyTest, AJournalRangePastTheGamesEndIsRefused) {
+  const fixtures::Bytes& game = built_.bytes;
+  // Its last two bytes put back would give the contents of the digest; the
+  // six after them lie beyond the file.
+  fixtures::Bytes before = game;
+  before[before.size() - 2] ^= 0x11;
+  before[before.size() - 1] ^= 0x22;
+  const std::vector<std::uint8_t> range = {before[before.size() - 2], before[before.size() - 1], 1, 2, 3, 4, 5, 6};
+  std::vector<std::uint8_t> out = {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1'};
+  const auto put64 = [&out](std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  put64(game.size());
+  put64(gamedata::ContentsDigest(before));
+  put64(1);
+  put64(game.size() - 2);
+  put64(range.size());
+  out.insert(out.end(), range.begin(), range.end());
+  put64(gamedata::ContentsDigest(out));
+  fixtures::WriteFileBytes(gamedata::JournalPath(path_), out);
+  ASSERT_EQ(::chmod(gamedata::JournalPath(path_).c_str(), 0600), 0);
+
+  gamedata::TJournal journal;
+  EXPECT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Stale);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), game);
+}
+
+// What a write puts into the file: every byte where it differs, in at most
+// as many ranges as a journal holds, scattered changes kept apart where the
+// widest gaps lie.
+TEST_F(SaveSafetyTest, TheRangesOfAWriteCoverEveryDifferenceInFewRanges) {
+  fixtures::Bytes from(100000);
+  for (std::size_t i = 0; i < from.size(); ++i) from[i] = static_cast<std::uint8_t>(i * 7);
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> changed;
+    std::size_t ranges;
+  };
+  std::vector<std::size_t> scattered;
+  for (std::size_t i = 0; i < 300; ++i) scattered.push_back(i * (from.size() / 300) + i % 7);
+  const Case cases[] = {
+      {"nothing", {}, 0},
+      {"one byte", {500}, 1},
+      {"two bytes closer than a range costs", {500, 510}, 1},
+      {"two bytes far apart", {500, 5000}, 2},
+      {"the first and the last byte", {0, from.size() - 1}, 2},
+      {"hundreds of bytes all over the file", scattered, gamedata::kMaxWriteRanges},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::Bytes to = from;
+    for (std::size_t i : c.changed) to[i] ^= 0xA5;
+    const std::vector<gamedata::TPatch> ranges = gamedata::DiffRanges(from, to);
+    EXPECT_EQ(ranges.size(), c.ranges);
+    fixtures::Bytes patched = from;
+    ASSERT_TRUE(gamedata::ApplyPatch(ranges, patched));
+    EXPECT_EQ(patched, to);
+  }
 }
 
 TEST_F(SaveSafetyTest, TheBackupIsReplacedWholeOrNotAtAll) {

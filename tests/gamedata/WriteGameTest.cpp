@@ -209,6 +209,7 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     }
     EXPECT_EQ(after.size(), built.bytes.size());
     EXPECT_EQ(fixtures::DiffsOutside(built.bytes, after, built.writable), std::vector<std::uint64_t>{});
+    const bool journalLeft = std::filesystem::exists(gamedata::JournalPath(path));
     gamedata::TJournal journal;
     const gamedata::JournalState state = gamedata::FindJournal(path, &journal);
     if (r == WriteResult::JournalFailed || r == WriteResult::OpenFailed) {
@@ -218,7 +219,7 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     } else if (after != built.bytes) {
       // Patched in part: the journal gives the old bytes back exactly.
       ASSERT_EQ(state, gamedata::JournalState::Pending);
-      ASSERT_EQ(gamedata::RestoreJournal(path, journal), 0);
+      ASSERT_EQ(gamedata::RestoreJournal(path, journal), gamedata::RestoreResult::Restored);
       EXPECT_EQ(fixtures::ReadFileBytes(path), built.bytes);
     }
     // Still changed: the recorded values and the copy are those of the load.
@@ -226,7 +227,13 @@ TEST_F(WriteGameTest, AFailingStepIsReportedAndTheImageKeepsItsEdits) {
     EXPECT_EQ(SavedGame.CurrentTurn, loaded.CurrentTurn);
     EXPECT_EQ(SavedGame.GoldP1, loaded.GoldP1);
     EXPECT_EQ(SavedGame.DifficultyGold, loaded.DifficultyGold);
-    EXPECT_EQ(SavedGame.File.Digest, loaded.File.Digest);
+    // The file is known as it is now, this save's own bytes in part, so the
+    // next save does not take them for another writer's; the journal that
+    // puts back the bytes before this save is kept until a save completes.
+    EXPECT_EQ(SavedGame.File.Bytes, after);
+    EXPECT_EQ(SavedGame.JournalKept, r == WriteResult::WriteFailed && journalLeft
+                                         ? gamedata::KeptJournal::UntilSaved
+                                         : gamedata::KeptJournal::None);
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTableCopy.data(), loaded.UnitTableCopy.data(),
                              gamedata::kUnitTableSize));
     EXPECT_EQ(0, std::memcmp(SavedGame.UnitTable.data(), edited.UnitTable.data(),

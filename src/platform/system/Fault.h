@@ -5,8 +5,8 @@
 //
 // Semantics:
 // - Every File operation calls CheckFault first: Open, Read (also through
-//   ReadExact), Write, Seek, Size (counted as Seek: both are positioning),
-//   Close. TextFile and the output devices go through File or call
+//   ReadExact and ReadAt), Write (also WriteAt), Seek, Size (counted as
+//   Seek: both are positioning), Close. TextFile and the output devices go through File or call
 //   CheckFault with the same kinds (opening a spooler is an Open, feeding it
 //   a Write, waiting for it a Close).
 // - Access is the "may this program write that file" test of MayWrite; a

@@ -147,6 +147,38 @@ int File::Write(const void* buf, std::size_t n) {
   return ioOK;
 }
 
+int File::ReadAt(std::uint64_t pos, void* buf, std::size_t n) {
+  const int fault = CheckFault(FaultOp::Read, path_);
+  if (fault != 0 && fault != kCorruptRead) return fault;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  auto* p = static_cast<unsigned char*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    if (pos + done > static_cast<std::uint64_t>(INT64_MAX)) return Fail(ioReadError, EINVAL);
+    const ssize_t r = ::pread(fd_, p + done, n - done, static_cast<off_t>(pos + done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return Fail(ioReadError, r < 0 ? errno : 0);
+    done += static_cast<std::size_t>(r);
+  }
+  if (fault == kCorruptRead && n > 0) p[0] = static_cast<unsigned char>(~p[0]);
+  return ioOK;
+}
+
+int File::WriteAt(std::uint64_t pos, const void* buf, std::size_t n) {
+  if (const int fault = CheckFault(FaultOp::Write, path_)) return fault;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  const auto* p = static_cast<const unsigned char*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    if (pos + done > static_cast<std::uint64_t>(INT64_MAX)) return Fail(ioWriteError, EINVAL);
+    const ssize_t w = ::pwrite(fd_, p + done, n - done, static_cast<off_t>(pos + done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return Fail(ioWriteError, w < 0 ? errno : 0);
+    done += static_cast<std::size_t>(w);
+  }
+  return ioOK;
+}
+
 int File::Seek(std::uint64_t pos) {
   if (const int fault = CheckFault(FaultOp::Seek, path_)) return fault;
   if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
@@ -193,7 +225,7 @@ int File::SetOwner(std::int64_t uid, std::int64_t gid) {
 int File::Flush() {
   if (const int fault = CheckFault(FaultOp::Flush, path_)) return fault;
   if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
-  return ::fsync(fd_) == 0 ? ioOK : Fail(ioWriteError, errno);
+  return ::fdatasync(fd_) == 0 ? ioOK : Fail(ioWriteError, errno);
 }
 
 int File::Close() {

@@ -63,6 +63,11 @@ class File {
   int ReadExact(void* buf, std::size_t n);
   // Writes exactly n bytes.
   int Write(const void* buf, std::size_t n);
+  // Reads exactly n bytes at pos, and writes exactly n bytes at pos, each
+  // with positioned calls that leave the file position alone (a Read and a
+  // Write for the fault seam).
+  int ReadAt(std::uint64_t pos, void* buf, std::size_t n);
+  int WriteAt(std::uint64_t pos, const void* buf, std::size_t n);
   int Seek(std::uint64_t pos);
   int Size(std::uint64_t* size);
   // The open file's identity and size (a positioning call for the fault
@@ -72,7 +77,8 @@ class File {
   int SetMode(std::uint32_t mode);
   // Sets the open file's owner and group (fchown); -1 leaves one as it is.
   int SetOwner(std::int64_t uid, std::int64_t gid);
-  // Waits until what was written is on the disk.
+  // Waits until what was written is on the disk, with what reading it back
+  // needs (its size); a changed time alone is not waited for.
   int Flush();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }

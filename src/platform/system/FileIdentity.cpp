@@ -23,4 +23,9 @@ std::optional<std::string> LinkTarget(const std::string& path) {
   return std::string(real.get());
 }
 
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 }  // namespace sys

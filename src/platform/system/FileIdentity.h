@@ -14,4 +14,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // it finally leads to (every link on the way resolved); otherwise nothing.
 std::optional<std::string> LinkTarget(const std::string& path);
 
+// True when path's own last component is a symbolic link (whatever it
+// points to, or nothing).
+bool IsSymbolicLink(const std::string& path);
+
 }  // namespace sys
