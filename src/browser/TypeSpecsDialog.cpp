@@ -6,6 +6,7 @@
 #include "browser/BrowserState.h"
 #include "editor/DataText.h"
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/NumText.h"
@@ -39,6 +40,7 @@ void Set(tv::TStaticText* text, std::string_view value) { text->SetText(value); 
 TSpecsDialog::TSpecsDialog(tv::TListBox* browserList)
     : tv::TDialog(TRect(32, 1, 79, 20), "Specifications"), browserList_(browserList) {
   options |= tv::ofCenterY;
+  helpCtx = common::hcTypeSpecs;
   NameText = Value(*this, TRect(4, 2, 30, 3), "SAMPLE SCREEN       ");
   ClassText = Value(*this, TRect(4, 3, 30, 4), "Light cavalry");
   RaceText = Value(*this, TRect(4, 4, 30, 5), "Magical");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/HelpContexts.h"
 #include "editor/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
@@ -26,6 +27,7 @@ constexpr int kWholeText = 255;  // a string's longest length
 TMagicItemsDialog::TMagicItemsDialog() : tv::TDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
   using tv::TRect;
   options |= tv::ofCentered;
+  helpCtx = common::hcMagicItems;
   // The 28 names fill the two columns of 14 rows: no scroll bar is shown.
   ItemList = new tv::TListBox(TRect(4, 2, 54, 16), 2, nullptr);
   ItemList->NewList(&gamedata::EquipmentTable.ItemNames);
