@@ -70,8 +70,12 @@ struct ScreenCase {
 };
 
 TEST(KeysWindow, F1ListsTheKeysOfTheScreenInFrontAndEscLeavesItAsItWas) {
+  // The keys are copied: an initializer list's array lives only as long as
+  // the expression that made it.
   const auto keys = [](std::initializer_list<std::uint16_t> k) {
-    return [k](test::UiHarness& ui) { ui.Keys(k); };
+    return [k = std::vector<std::uint16_t>(k)](test::UiHarness& ui) {
+      for (const std::uint16_t key : k) ui.Key(key);
+    };
   };
   const std::uint16_t esc = screen::kbEsc;
   const ScreenCase cases[] = {
