@@ -34,10 +34,15 @@ const Lines kEverywhere = {
     {"Mouse", "a click focuses a field or presses a button"},
 };
 
+Lines Joined(Lines lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
 Lines ScreenKeys(std::uint16_t helpCtx) {
   switch (helpCtx) {
-    case common::hcEditor: {
-      Lines lines = {
+    case common::hcEditor:
+      return Joined({
           {"", "Editor"},
           {"Alt+T", "the Turn"},
           {"Alt+1, Alt+2", "player 1's, player 2's gold"},
@@ -58,10 +63,7 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"", "  volunteers and siege engines)"},
           {"", ""},
           {"", "Menus"},
-      };
-      lines.insert(lines.end(), kMenuKeys.begin(), kMenuKeys.end());
-      return lines;
-    }
+      }, kMenuKeys);
     case common::hcUnitTypes:
       return {
           {"", "Unit Types"},
@@ -107,55 +109,37 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Alt+O", "OK: changes to the directory named"},
           {"Esc", "Cancel: the current directory stays"},
       };
-    case common::hcCharacters: {
-      Lines lines = {
+    case common::hcCharacters:
+      return Joined({
           {"", "Edit Characters"},
           {"Alt+N, Alt+M", "player 1's, player 2's Name"},
           {"Alt+A, Alt+D", "player 1's, player 2's Advantages"},
           {"Space", "in Advantages: marks or clears one"},
           {"Alt+O", "OK: keeps the changes"},
-      };
-      lines.insert(lines.end(), kDialogKeys.begin(), kDialogKeys.end());
-      return lines;
-    }
-    case common::hcResearch: {
-      Lines lines = {
+      }, kDialogKeys);
+    case common::hcResearch:
+      return Joined({
           {"", "Research Funding"},
           {"Alt+letter", "the first field of that class's row"},
           {"Tab", "the next field: Mortal, Magic, Beast, Mech"},
           {"Alt+O", "OK: keeps the funding"},
-      };
-      lines.insert(lines.end(), kDialogKeys.begin(), kDialogKeys.end());
-      return lines;
-    }
-    case common::hcMagicItems: {
-      Lines lines = {
+      }, kDialogKeys);
+    case common::hcMagicItems:
+      return {
           {"", "Magic Items"},
           {"Arrow keys", "the item; Left and Right change the column"},
           {"Alt+A, Enter", "Assign the item to the unit"},
           {"Esc", "Cancel: the unit keeps its item"},
       };
-      return lines;
-    }
-    case hcDialog: {
-      Lines lines = {{"", "Dialog"}};
-      lines.insert(lines.end(), kDialogKeys.begin(), kDialogKeys.end());
-      return lines;
-    }
-    default: {
-      Lines lines = {{"", "Menus"}};
-      lines.insert(lines.end(), kMenuKeys.begin(), kMenuKeys.end());
-      return lines;
-    }
+    case hcDialog:
+      return Joined({{"", "Dialog"}}, kDialogKeys);
+    default:
+      return Joined({{"", "Menus"}}, kMenuKeys);
   }
 }
 
 }  // namespace
 
-std::vector<TKeyLine> KeysFor(std::uint16_t helpCtx) {
-  Lines lines = ScreenKeys(helpCtx);
-  lines.insert(lines.end(), kEverywhere.begin(), kEverywhere.end());
-  return lines;
-}
+std::vector<TKeyLine> KeysFor(std::uint16_t helpCtx) { return Joined(ScreenKeys(helpCtx), kEverywhere); }
 
 }  // namespace app
