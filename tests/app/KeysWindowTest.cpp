@@ -116,27 +116,26 @@ TEST(KeysWindow, F1ListsTheKeysOfTheScreenInFrontAndEscLeavesItAsItWas) {
 }
 
 TEST(KeysWindow, EnterAndOKCloseIt) {
-  for (const bool click : {false, true}) {
-    SCOPED_TRACE(click ? "OK" : "Enter");
+  struct CloseCase {
+    const char* how;
+    std::function<void(test::UiHarness&)> close;
+  };
+  const CloseCase cases[] = {
+      {"Enter", [](test::UiHarness& ui) { ui.Key(screen::kbEnter); }},
+      // The editor's list is longer than the screen: the window takes rows
+      // 1-23, its OK button rows 21-22, columns 35-44.
+      {"a click on OK", [](test::UiHarness& ui) { ui.Click(40, 21); }},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.how);
     Installation inst;
     inst.Configure();
     inst.WriteGame("GAME1.SAV", Game());
     test::UiHarness ui;
     ui.Start<app::TEditorApp>(inst.program, "1");
-    ui.Key(screen::kbF1);
-    if (click) {
-      ui.Key(screen::kbEsc).Key(screen::kbCtrlB).Key(screen::kbEnter).Key(screen::kbF1);
-      // The specifications' 11 lines: a window of 72x16 centred on the
-      // screen, columns 4-75 and rows 4-19, OK on rows 17-18, columns 35-44.
-      ui.Click(40, 17);
-      ui.Then([&] {
-        EXPECT_EQ(KeysHeading(ui), "");
-        EXPECT_TRUE(OnScreen(ui, " Specifications "));
-      });
-      ui.Keys({screen::kbEsc, screen::kbEsc});
-    } else {
-      ui.Key(screen::kbEnter).Then([&] { EXPECT_EQ(KeysHeading(ui), ""); });
-    }
+    ui.Key(screen::kbF1).Then([&] { ASSERT_EQ(KeysHeading(ui), "Editor"); });
+    c.close(ui);
+    ui.Then([&] { EXPECT_EQ(KeysHeading(ui), ""); });
     ui.Run();
   }
 }
