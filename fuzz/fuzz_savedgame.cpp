@@ -27,7 +27,8 @@ void CheckSave(const std::string& path, const fixtures::Bytes& before) {
   values.DifficultyLevel = before[4];
   values.DifficultyGold = before[5];
   SavedGame.UnitTable[before[6] % kUnitCount].Morale ^= 0x5A;
-  SavedGame.ResearchFunding[before[7] % kResearchFundingCount] += 1;
+  // Flipped, not incremented: a funding read from the file may be the largest int32.
+  SavedGame.ResearchFunding[before[7] % kResearchFundingCount] ^= 1;
   if (WriteGame(path, SavedGame, values) != WriteResult::Ok) abort();
 
   const fixtures::Bytes after = fixtures::ReadFileBytes(path);

@@ -1,22 +1,56 @@
-// Varnok: starts the application on the terminal and runs it until Exit.
+// Varnok: answers --help and --version at once; otherwise starts the
+// application on the terminal and runs it until Exit.
 // The terminal driver restores the terminal on every way out: its
 // destructor here, the fatal I/O error report, exceptions and signals.
 // SIGINT, SIGTERM and SIGHUP end the run like a quit; the changes to the
 // open game are then kept in a new file and the process exits with 128 +
 // the signal's number. An exception that ends the event loop keeps them
 // the same way and ends with status 1.
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
 
+#include "app/CommandLine.h"
 #include "app/EditorApp.h"
 #include "app/Rescue.h"
 #include "platform/screen/CursesDriver.h"
 #include "platform/system/Paths.h"
 #include "platform/system/TerminalText.h"
 
+namespace {
+
+// Writes text to stream; a failed write (a full disk, a closed output) is
+// reported and gives status 1, never 0.
+int Print(std::string_view text, std::FILE* stream, int status) {
+  if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0) return status;
+  std::fprintf(stderr, "varnok: cannot write the text: %s\n", std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // These arguments need no terminal and touch no file. The argument itself
+  // is never echoed: it may hold bytes a terminal would obey.
+  const std::string_view argument = argc > 1 ? argv[1] : "";
+  switch (app::KindOfArgument(argument)) {
+    case app::ArgumentKind::Help:
+      return Print(app::kHelpText, stdout, 0);
+    case app::ArgumentKind::Version:
+      return Print(app::kVersionText, stdout, 0);
+    case app::ArgumentKind::Bad:
+      // On a terminal the usage box says it; without one, standard error.
+      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return Print(app::kUsageLines, stderr, 1);
+      break;
+    case app::ArgumentKind::Game:
+      break;
+  }
   // A reader that went away makes a write fail; it never ends the program.
   std::signal(SIGPIPE, SIG_IGN);
   const std::string programDir = sys::ProgramDir(argc > 0 ? argv[0] : "varnok");
@@ -24,7 +58,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     screen::CursesDriver driver;
-    app::TEditorApp application(driver, programDir, argc > 1 ? argv[1] : "");
+    app::TEditorApp application(driver, programDir, argument);
     if (!application.StartupCancelled()) status = app::RunRescuingEdits(application, &report);
   } catch (const std::exception& e) {
     report = "varnok: " + sys::TerminalText(e.what());

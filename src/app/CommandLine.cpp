@@ -8,6 +8,47 @@ namespace app {
 const std::string kUsageText =
     "Usage: VARNOK n\r\x03where n is the number (0-9) of a game in the current directory.";
 
+const std::string_view kUsageLines =
+    "Usage: varnok [n]\n"
+    "       varnok --help | --version\n"
+    "Opens GAMEn.SAV of the current directory (0: QUICKSAV.SAV); without n,\n"
+    "the Open dialog lists the saved games.\n";
+
+const std::string_view kHelpText =
+    "Usage: varnok [n]\n"
+    "       varnok --help | --version\n"
+    "Varnok edits a saved game of Fantasy General in place, in the terminal.\n"
+    "\n"
+    "  n              open GAMEn.SAV of the current directory (0: QUICKSAV.SAV);\n"
+    "                 without n, the Open dialog lists the saved games\n"
+    "  -h, --help     print this help and exit\n"
+    "  -V, --version  print the version and exit\n"
+    "\n"
+    "Main keys:\n"
+    "  F1             the keys of the screen in front\n"
+    "  F10            the menu bar (Alt+F the File menu, Alt+H the Help menu)\n"
+    "  Ctrl-O         open a saved game        Ctrl-S  save it\n"
+    "  Ctrl-P         print the game report    Ctrl-B  browse the unit types\n"
+    "  Alt-X          exit (asks first to save a changed game)\n"
+    "  Tab, Shift+Tab the next, the previous field; Alt+letter the field or\n"
+    "                 button of that highlighted letter; Enter the default\n"
+    "                 button; Esc cancels\n"
+    "\n"
+    "Files:\n"
+    "  VARNOK.CFG     one line, the full path of MAGEQUIP.DAT; looked for beside\n"
+    "                 the program, then in $XDG_CONFIG_HOME/varnok/VARNOK.CFG\n"
+    "                 (by default ~/.config/varnok/VARNOK.CFG)\n"
+    "  MAGEQUIP.DAT   the game's equipment table, read at start, never written\n"
+    "  *.SAV          the saved games; Save patches only the edited fields\n"
+    "  GAME3.SAV.bak  the game as it was before the first save of an opening\n"
+    "  .GAME3.SAV.journal\n"
+    "                 the bytes a save overwrites, while it runs\n"
+    "  GAME3.SAV.save the unsaved changes, kept when a signal ends the program\n"
+    "\n"
+    "See varnok(1) for the messages and what to do about them.\n";
+
+const std::string_view kVersionText = "varnok 1.04\n";
+
 namespace {
 
 // Decimal text to a 16-bit signed number: an optional sign and at least one
@@ -31,6 +72,13 @@ std::optional<std::int16_t> ParseInt16(std::string_view text) {
 }
 
 }  // namespace
+
+ArgumentKind KindOfArgument(std::string_view arg) {
+  if (arg == "--help" || arg == "-h") return ArgumentKind::Help;
+  if (arg == "--version" || arg == "-V") return ArgumentKind::Version;
+  if (arg.empty() || GameNameForArgument(arg)) return ArgumentKind::Game;
+  return ArgumentKind::Bad;
+}
 
 std::optional<std::string> GameNameForArgument(std::string_view arg) {
   const std::optional<std::int16_t> n = ParseInt16(arg);

@@ -1,17 +1,32 @@
 #pragma once
-// The command line: an optional game number 0-9 names the saved game to open.
+// The command line: an optional game number 0-9 names the saved game to
+// open; --help and --version are answered before anything else.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace app {
 
-// The usage message: two lines, both centred.
+// The usage message of the box: two lines, both centred.
 extern const std::string kUsageText;
+
+// What --help prints: the usage, the main keys, the files read and written
+// and where VARNOK.CFG is looked for.
+extern const std::string_view kHelpText;
+// What --version prints.
+extern const std::string_view kVersionText;
+// The usage alone, printed to standard error for a bad argument without a
+// terminal.
+extern const std::string_view kUsageLines;
 
 // "QUICKSAV.SAV" for 0, "GAME<n>.SAV" for 1-9 (the number written back
 // without leading zeros, so "05" names GAME5.SAV); nullopt when the argument
 // is not a whole number or lies outside 0-9.
 std::optional<std::string> GameNameForArgument(std::string_view arg);
+
+// What the first argument asks for.
+enum class ArgumentKind { Game, Help, Version, Bad };
+// Empty (no argument) and a game number count as Game.
+ArgumentKind KindOfArgument(std::string_view arg);
 
 }  // namespace app

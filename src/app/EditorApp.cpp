@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
+#include "app/KeysWindow.h"
 #include "app/LoadGame.h"
 #include "app/OpenGame.h"
 #include "app/PrintGame.h"
@@ -75,6 +76,7 @@ tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
           tv::NewItem("E~x~it", "Alt-X", kbAltX, common::cmExit),
       }),
       tv::NewSubMenu(" ~H~elp ", 0, {
+          tv::NewItem("~K~eys...", "F1", kbF1, common::cmKeys),
           tv::NewItem("~A~bout Varnok...", "", kbNoKey, common::cmAbout),
       }),
   });
@@ -82,10 +84,23 @@ tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
 
 tv::TView* TEditorApp::InitStatusLine(tv::TRect) { return nullptr; }
 
+bool TEditorApp::NextEvent(tv::TEvent& event) {
+  if (!tv::TApplication::NextEvent(event)) return false;
+  // F1 works in front of every screen, so it is taken before any view.
+  if (event.what == tv::evKeyDown && event.keyDown.keyCode == screen::kbF1) {
+    ShowKeys();
+    ClearEvent(event);
+  }
+  return true;
+}
+
 void TEditorApp::HandleEvent(tv::TEvent& event) {
   tv::TApplication::HandleEvent(event);
   if (event.what != tv::evCommand) return;
   switch (event.message.command) {
+    case common::cmKeys:
+      ShowKeys();
+      break;
     case common::cmAbout:
       ShowAbout();
       break;

@@ -22,6 +22,8 @@ class TEditorApp : public tv::TApplication {
   bool StartupCancelled() const { return startupCancelled_; }
 
   void HandleEvent(tv::TEvent& event) override;
+  // F1 anywhere opens the "Keys" window for the screen in front.
+  bool NextEvent(tv::TEvent& event) override;
 
  protected:
   tv::TView* InitMenuBar(tv::TRect r) override;

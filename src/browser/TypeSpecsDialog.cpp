@@ -7,6 +7,7 @@
 
 #include "browser/BrowserState.h"
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "controls/DataText.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameTables.h"
@@ -41,6 +42,7 @@ void InsertCaption(tv::TGroup& dialog, const TRect& bounds, std::string_view tex
 TSpecsDialog::TSpecsDialog(tv::TListBox* browserList)
     : tv::TDialog(TRect(32, 1, 79, 20), "Specifications"), browserList_(browserList) {
   options |= tv::ofCenterY;
+  helpCtx = common::hcTypeSpecs;
   NameText = InsertValueText(*this, TRect(4, 2, 30, 3), "SAMPLE SCREEN       ");
   ClassText = InsertValueText(*this, TRect(4, 3, 30, 4), "Light cavalry");
   RaceText = InsertValueText(*this, TRect(4, 4, 30, 5), "Magical");

@@ -15,6 +15,7 @@
 #include "browser/UnitTypesList.h"
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "controls/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
@@ -94,6 +95,7 @@ TUnitTypesDialog::TUnitTypesDialog(int screenRows, std::uint16_t classFilter, in
                                    std::optional<std::string> unitName)
     : tv::TDialog(tv::TRect(0, 0, kWidth, DialogHeight(screenRows)), "Unit Types") {
   using tv::TRect;
+  helpCtx = common::hcUnitTypes;
   const int height = DialogHeight(screenRows);
   scrollBar_ = new tv::TScrollBar(ScrollBarBounds(height));
   List = new TUnitTypesList(ListBounds(height), 2, scrollBar_);

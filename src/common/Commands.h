@@ -19,6 +19,7 @@ enum : std::uint16_t {
   cmPrintTypes = 111,
   cmResearch = 112,
   cmMagicItems = 113,
+  cmKeys = 114,
   cmGameFileOpen = 800,
   cmGameFileInit = 803,
   cmDirChdir = 804,

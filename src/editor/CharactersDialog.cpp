@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/AppState.h"
+#include "common/HelpContexts.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -78,6 +79,7 @@ void ApplyCharacter(TCharactersDialog& dialog, int player, const std::string& sh
 TCharactersDialog::TCharactersDialog() : TKeptDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
   using tv::TRect;
   options |= tv::ofCentered;
+  helpCtx = common::hcCharacters;
   Insert(new tv::TStaticText(TRect(14, 1, 30, 2), "Player 1"));
   auto* name1 = NameLines[0] = new tv::TInputLine(TRect(3, 3, 33, 4), static_cast<int>(gamedata::kMaxNameLength));
   Insert(name1);

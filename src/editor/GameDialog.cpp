@@ -6,6 +6,7 @@
 
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "controls/DataText.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
@@ -48,6 +49,7 @@ tv::TRect RosterBarBounds(int screenHeight) { return {32, 10, 33, screenHeight -
 
 TGameDialog::TGameDialog(int screenHeight) : tv::TDialog(DialogBounds(screenHeight), "") {
   flags = 0;
+  helpCtx = common::hcEditor;
   InsertGameControls();
   InsertUnitControls(screenHeight);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/HelpContexts.h"
 #include "controls/DataText.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
@@ -28,6 +29,7 @@ constexpr int kWholeText = 255;  // a string's longest length
 TMagicItemsDialog::TMagicItemsDialog() : TKeptDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
   using tv::TRect;
   options |= tv::ofCentered;
+  helpCtx = common::hcMagicItems;
   // The 28 names fill the two columns of 14 rows: no scroll bar is shown.
   ItemList = new tv::TListBox(TRect(4, 2, 54, 16), 2, nullptr);
   ItemList->NewList(&gamedata::EquipmentTable.ItemNames);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/AppState.h"
+#include "common/HelpContexts.h"
 #include "controls/LongInputLine.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
@@ -62,6 +63,7 @@ bool ResearchCellShown(int row, int column) {
 
 TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
   using tv::TRect;
+  helpCtx = common::hcResearch;
   Insert(new tv::TStaticText(TRect(18, 1, 24, 2), "Mortal"));
   Insert(new tv::TStaticText(TRect(26, 1, 31, 2), "Magic"));
   Insert(new tv::TStaticText(TRect(33, 1, 38, 2), "Beast"));

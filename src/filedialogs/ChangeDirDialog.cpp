@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "common/MessageBox.h"
 #include "filedialogs/GameFilePaths.h"
 #include "platform/system/File.h"
@@ -29,6 +30,7 @@ bool ExpansionFits(const std::string& text) {
 TChangeDirDialog::TChangeDirDialog() : tv::TDialog(tv::TRect(16, 2, 64, 20), "Change Directory") {
   options |= tv::ofCentered;
   flags = tv::wfClose;
+  helpCtx = common::hcChangeDir;
 
   pathLine = new tv::TInputLine(tv::TRect(3, 3, 30, 4), static_cast<int>(sys::kMaxPath));
   Insert(pathLine);

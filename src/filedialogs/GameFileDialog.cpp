@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "common/MessageBox.h"
 #include "filedialogs/GameFileInfoPane.h"
 #include "filedialogs/GameFileInputLine.h"
@@ -43,6 +44,7 @@ TGameFileDialog::TGameFileDialog(std::string_view wildCard, std::string_view win
     : tv::TDialog(tv::TRect(15, 1, 64, 20), windowTitle), WildCard(wildCard) {
   options |= tv::ofCentered;
   flags = static_cast<std::uint8_t>(flags & ~tv::wfMove);
+  helpCtx = common::hcGameFile;
 
   FileName = new TGameFileInputLine(tv::TRect(3, 3, 31, 4), static_cast<int>(sys::kMaxPath));
   FileName->data = WildCard.substr(0, sys::kMaxPath);

@@ -124,7 +124,8 @@ TEST(EditorApp, AboutBoxShowsTheVersionCentredAndCloses) {
     test::UiHarness ui;
     ui.Key(screen::kbEsc);  // the Open dialog of a start without an argument
     ui.Start<app::TEditorApp>(inst.program, "");
-    ui.Key(screen::kbAltH).Key(screen::kbEnter).Then([&] {
+    // About stands below Keys in the Help menu.
+    ui.Key(screen::kbAltH).Keys({screen::kbDown, screen::kbEnter}).Then([&] {
       // The 45x18 box centred on the desktop: columns 17-61, rows 3-20; its
       // text starts one in from the frame.
       EXPECT_NE(ui.Row(3).find(" About the Program "), std::string::npos);

@@ -51,7 +51,7 @@ e2e_settle
 for close in Enter Escape; do
   e2e_keys M-h
   e2e_wait "About Varnok"
-  e2e_keys Enter
+  e2e_keys Down Enter
   e2e_wait "Varnok v. 1.04"
   # Second line of the box's text, centred in the 43 columns from 18.
   line=$(e2e_row 5)

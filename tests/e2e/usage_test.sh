@@ -1,7 +1,55 @@
 #!/usr/bin/env bash
-# The argument x shows the usage box with both lines centred; after OK the
-# program runs with no game open and Alt+X ends it with exit code 0.
+# Without a terminal: --help and -h print the help, --version and -V the
+# version, to standard output with status 0, touching no file; a bad
+# argument prints the usage to standard error with status 1; no argument
+# keeps its one line and status 1.
+# On a terminal: the argument x shows the usage box with both lines centred;
+# after OK the program runs with no game open and Alt+X ends it with exit
+# code 0.
 . "$(dirname "$0")/lib.sh"
+
+# The current directory, HOME and XDG_CONFIG_HOME hold nothing and the
+# program's directory no VARNOK.CFG: nothing may appear in either.
+work="$E2E_DIR/work"
+out="$E2E_DIR/out"
+mkdir -p "$work" "$out"
+: >"$out/stdin"
+files_now() { (cd "$E2E_DIR" && find bin work | sort); }
+before=$(files_now)
+run() { # args...: the program without a terminal; sets $status, $out/stdout, $out/stderr
+  status=0
+  (cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/config" \
+    "$E2E_DIR/bin/varnok" "$@" <"$out/stdin" >"$out/stdout" 2>"$out/stderr") || status=$?
+}
+
+for arg in --help -h; do
+  run "$arg"
+  [ "$status" = 0 ] || fail "$arg: status $status"
+  [ "$(head -1 "$out/stdout")" = "Usage: varnok [n]" ] || fail "$arg: $(head -1 "$out/stdout")"
+  for text in "-h, --help" "-V, --version" "(0: QUICKSAV.SAV)" "Open dialog" "F1 " "Alt-X" \
+    "VARNOK.CFG" "\$XDG_CONFIG_HOME/varnok/VARNOK.CFG" "~/.config/varnok/VARNOK.CFG" "MAGEQUIP.DAT" \
+    ".bak" ".journal" ".save"; do
+    grep -qF -- "$text" "$out/stdout" || fail "$arg: no '$text' in the help"
+  done
+  [ ! -s "$out/stderr" ] || fail "$arg wrote to standard error: $(cat "$out/stderr")"
+done
+for arg in --version -V; do
+  run "$arg"
+  [ "$status" = 0 ] || fail "$arg: status $status"
+  [ "$(cat "$out/stdout")" = "varnok 1.04" ] || fail "$arg: '$(cat "$out/stdout")'"
+  [ ! -s "$out/stderr" ] || fail "$arg wrote to standard error"
+done
+for arg in x 10 --helpme; do
+  run "$arg"
+  [ "$status" = 1 ] || fail "$arg: status $status"
+  [ "$(head -1 "$out/stderr")" = "Usage: varnok [n]" ] || fail "$arg: '$(head -1 "$out/stderr")'"
+  [ ! -s "$out/stdout" ] || fail "$arg wrote to standard output"
+done
+run
+[ "$status" = 1 ] || fail "no argument: status $status"
+[ "$(cat "$out/stderr")" = "varnok: standard input and output must be a terminal" ] ||
+  fail "no argument: '$(cat "$out/stderr")'"
+[ "$(files_now)" = "$before" ] || fail "files appeared: $(diff <(echo "$before") <(files_now) || true)"
 
 e2e_demo
 e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"

@@ -1,0 +1,20 @@
+#pragma once
+// The help contexts of the screens whose keys F1 lists. A screen sets its
+// view's helpCtx to one of these; a view without one (0) is the desktop or
+// a plain dialog.
+#include <cstdint>
+
+namespace common {
+
+enum : std::uint16_t {
+  hcEditor = 1,
+  hcUnitTypes,
+  hcTypeSpecs,
+  hcGameFile,
+  hcChangeDir,
+  hcCharacters,
+  hcResearch,
+  hcMagicItems,
+};
+
+}  // namespace common
