@@ -2,13 +2,14 @@
 
 #include "gamedata/FileRecord.h"
 #include "gamedata/GameFile.h"
+#include "gamedata/LittleEndian.h"
 
 namespace gamedata {
 
 namespace {
 
 std::uint16_t U16At(const std::vector<std::uint8_t>& b, std::uint64_t at) {
-  return static_cast<std::uint16_t>(b[static_cast<std::size_t>(at)] | (b[static_cast<std::size_t>(at) + 1] << 8));
+  return ReadLE<std::uint16_t>(b.data() + at);
 }
 
 }  // namespace

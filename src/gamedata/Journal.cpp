@@ -9,6 +9,7 @@
 
 #include "gamedata/FileRecord.h"
 #include "gamedata/GameFile.h"
+#include "gamedata/LittleEndian.h"
 #include "gamedata/ReadGame.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/FileIdentity.h"
@@ -25,7 +26,8 @@ constexpr char kMagic[8] = {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1'};
 constexpr std::uint64_t kMaxJournalSize = kMaxHeldFileSize + 64 + 16 * kMaxWriteRanges;
 
 void Put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  out.resize(out.size() + 8);
+  WriteLE(out.data() + out.size() - 8, v);
 }
 
 // Reads the little-endian fields of a journal, each checked to lie inside it.
@@ -34,8 +36,7 @@ class Reader {
   explicit Reader(const std::vector<std::uint8_t>& b) : b_(b) {}
   bool Get64(std::uint64_t* v) {
     if (b_.size() - p_ < 8) return false;
-    *v = 0;
-    for (int i = 0; i < 8; ++i) *v |= std::uint64_t{b_[p_ + static_cast<std::size_t>(i)]} << (8 * i);
+    *v = ReadLE<std::uint64_t>(b_.data() + p_);
     p_ += 8;
     return true;
   }
@@ -57,8 +58,7 @@ bool Parse(const std::vector<std::uint8_t>& bytes, TJournal* journal) {
   // The digest at the end covers everything before it: a journal cut short
   // by a crash before its flush is recognised as incomplete.
   const std::size_t bodySize = bytes.size() - 8;
-  std::uint64_t digest = 0;
-  for (std::size_t i = 0; i < 8; ++i) digest |= std::uint64_t{bytes[bodySize + i]} << (8 * i);
+  const auto digest = ReadLE<std::uint64_t>(bytes.data() + bodySize);
   const std::vector<std::uint8_t> body(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bodySize));
   if (digest != ContentsDigest(body)) return false;
 

@@ -1,11 +1,10 @@
 #include "platform/system/HiddenName.h"
 
+#include "platform/system/Paths.h"
+
 namespace sys {
 
-std::string DirectoryPrefix(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+std::string DirectoryPrefix(const std::string& path) { return FSplit(path).dir; }
 
 std::string HiddenNameBeside(const std::string& path, std::string_view suffix) {
   const std::string dir = DirectoryPrefix(path);

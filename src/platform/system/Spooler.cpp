@@ -16,6 +16,7 @@
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
 #include "platform/system/OutputWait.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SearchPath.h"
 #include "platform/system/TerminalText.h"
 #include "platform/system/TextFile.h"
@@ -284,7 +285,8 @@ int OpenSpooler(std::unique_ptr<OutputDevice>* out, std::string* cause) {
     *cause = "Neither lp nor lpr was found on PATH.";
     return ioDeviceWriteFault;
   }
-  const std::string name = program.substr(program.find_last_of('/') + 1);
+  const PathParts parts = FSplit(program);
+  const std::string name = parts.name + parts.ext;
   int in[2] = {-1, -1};
   int err[2] = {-1, -1};
   pid_t pid = 0;
