@@ -13,6 +13,14 @@ SCREEN* g_screen = nullptr;
 bool Open() {
   g_screen = newterm(nullptr, stdout, stdin);
   if (g_screen == nullptr) return false;
+  // A terminal that cannot place the cursor (dumb, a printing terminal)
+  // would get every cell as a stream of blanks: refused as an unknown one.
+  if (tigetstr("cup") == nullptr || tigetstr("cup") == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(g_screen);
+    g_screen = nullptr;
+    return false;
+  }
   raw();  // Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z arrive as keys
   noecho();
   nonl();
