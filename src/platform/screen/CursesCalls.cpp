@@ -55,8 +55,8 @@ int Columns() { return COLS; }
 void ResizeTo(int rows, int cols) { resizeterm(rows, cols); }
 void RepaintAll() { clearok(curscr, TRUE); }
 
-void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, short pair) {
-  attr_t attrs = (bold ? A_BOLD : A_NORMAL) | (reverse ? A_REVERSE : A_NORMAL);
+void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, bool underline, short pair) {
+  attr_t attrs = (bold ? A_BOLD : A_NORMAL) | (reverse ? A_REVERSE : A_NORMAL) | (underline ? A_UNDERLINE : A_NORMAL);
   wchar_t text[2] = {ch, L'\0'};
   cchar_t wide;
   setcchar(&wide, text, attrs, pair, nullptr);

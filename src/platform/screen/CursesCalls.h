@@ -27,7 +27,7 @@ void ResizeTo(int rows, int cols);
 // The next refresh repaints the whole screen.
 void RepaintAll();
 
-void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, short pair);
+void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, bool underline, short pair);
 void ShowCursor(bool visible);
 void MoveCursor(int x, int y);
 void Refresh();

@@ -172,7 +172,7 @@ short CursesDriver::PairFor(short fg, short bg) {
 void CursesDriver::DrawCell(int x, int y, const Cell& cell) {
   TerminalColors c = MapAttribute(cell.attr, colors_);
   cursesio::DrawCell(x, y, static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), c.bold, c.reverse,
-                     PairFor(c.fg, c.bg));
+                     c.underline, PairFor(c.fg, c.bg));
 }
 
 void CursesDriver::Flush() {
