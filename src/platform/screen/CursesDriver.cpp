@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -169,15 +170,16 @@ short CursesDriver::PairFor(short fg, short bg) {
 }
 
 // Each row goes to ncurses as one run, from its first changed cell to its
-// last (ncurses compares the cells between once more itself).
-void CursesDriver::DrawRow(int y) {
+// last (ncurses compares the cells between once more itself). Returns the
+// column after the run, or -1 when nothing in the row changed.
+int CursesDriver::DrawRow(int y) {
   const Cell* back = &back_[static_cast<std::size_t>(y * width_)];
   const Cell* front = &front_[static_cast<std::size_t>(y * width_)];
   int first = 0;
   int last = width_ - 1;
   if (!redrawAll_) {
     while (first < width_ && back[first] == front[first]) ++first;
-    if (first == width_) return;
+    if (first == width_) return -1;
     while (back[last] == front[last]) --last;
   }
   run_.clear();
@@ -187,14 +189,22 @@ void CursesDriver::DrawRow(int y) {
                     PairFor(c.fg, c.bg)});
   }
   cursesio::DrawRun(first, y, run_.data(), static_cast<int>(run_.size()));
+  return last + 1;
 }
 
 void CursesDriver::Flush() {
   if (!active_ || suspended_) return;
-  for (int y = 0; y < height_; ++y) DrawRow(y);
+  int endX = -1, endY = 0;
+  for (int y = 0; y < height_; ++y) {
+    const int end = DrawRow(y);
+    if (end >= 0) endX = end, endY = y;
+  }
   front_ = back_;
   redrawAll_ = false;
+  // A hidden cursor is left where writing the last changed cell puts the
+  // terminal's own, so that ncurses sends no move for it.
   if (cursorVisible_) cursesio::MoveCursor(cursorX_, cursorY_);
+  else if (endX >= 0) cursesio::MoveCursor(std::min(endX, width_ - 1), endY);
   cursesio::Refresh();  // the update in one write, but for a first frame larger than ncurses' buffer
   // What ncurses does not send in that write: only when it changes.
   std::string modes;

@@ -51,7 +51,7 @@ class CursesDriver : public Driver {
 
  private:
   void ReadSize();
-  void DrawRow(int y);
+  int DrawRow(int y);
   std::string LeaveBytes() const;
   short PairFor(short fg, short bg);
   InputEvent ResizeEvent();
