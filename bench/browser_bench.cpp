@@ -64,16 +64,21 @@ OpenBrowser& Browser() {
   return browser;
 }
 
-// Down and Up in the list.
+// Down and Up in the list, from its first type in the Description order,
+// whatever an earlier run left focused or sorted.
 void BM_KeyInTypeList(benchmark::State& state) {
   OpenBrowser& b = Browser();
+  b.dialog->SortButtons->Press(browser::kSortDescription);
   b.dialog->List->Select();
+  b.dialog->List->FocusItemNum(0);
   bool down = true;
+  int moved = 0;
   for (auto _ : state) {
     b.Press(down ? screen::kbDown : screen::kbUp);
     down = !down;
+    moved = moved == 0 ? 1 : 0;
   }
-  if (b.dialog->List->focused > 1) state.SkipWithError("the keys did not reach the list");
+  if (b.dialog->List->focused != moved) state.SkipWithError("the keys did not reach the list");
 }
 BENCHMARK(BM_KeyInTypeList);
 

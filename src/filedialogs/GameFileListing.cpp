@@ -12,8 +12,6 @@ namespace filedialogs {
 namespace {
 
 constexpr std::size_t kTitleField = 29;
-// 1 January 1980, 00:00: the date DOS gives an entry it knows nothing of.
-constexpr std::int64_t kDosEpoch = 315532800;
 
 TGameFileRec RecOf(sys::DirEntry& e) {
   TGameFileRec rec;
@@ -61,46 +59,30 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
 
   // One reading of the directory gives both: the files matching the
   // wildcard that the read-only and archive mask finds (so no device, pipe
-  // or socket), each ".SAV" file read for its title, and the directories.
+  // or socket, no hidden name), each ".SAV" file read for its title, and
+  // the directories, ".." first. It stops at the first file past the limit.
   sys::FindFilesAndDirectories(dir, parts.name + parts.ext, sys::faReadOnly | sys::faArchive, &found,
-                               sys::HeadRequest{kTitleField, IsSavedGameName});
+                               sys::HeadRequest{kTitleField, IsSavedGameName}, limit, &listing.capped);
   recs.reserve(found.size());
+  const bool hasParent = !found.empty() && found.front().name == "..";
   const auto isDirectory = [](const sys::DirEntry& e) { return (e.attr & sys::faDirectory) != 0; };
   for (sys::DirEntry& e : found) {
     if (isDirectory(e)) continue;
-    if (recs.size() >= limit) {
-      listing.capped = true;
-      break;
-    }
     TGameFileRec rec = RecOf(e);
     rec.Title = TitleOf(e.head);
     recs.push_back(std::move(rec));
   }
-  sys::DirEntry* parent = nullptr;
   if (!listing.capped) {
-    for (sys::DirEntry& e : found) {
-      if (!isDirectory(e)) continue;
-      if (e.name == "..") parent = &e;
-      if (e.name.front() == '.') continue;
+    for (std::size_t i = hasParent ? 1 : 0; i < found.size(); ++i) {
+      if (!isDirectory(found[i])) continue;
       if (recs.size() >= limit) {
         listing.capped = true;
         break;
       }
-      recs.push_back(RecOf(e));
+      recs.push_back(RecOf(found[i]));
     }
   }
-
-  if (!sys::IsRoot(dir)) {
-    TGameFileRec up;
-    if (parent != nullptr) {
-      up = RecOf(*parent);
-    } else {
-      up.Name = "..";
-      up.Time = kDosEpoch;
-      up.Attr = sys::faDirectory;
-    }
-    recs.push_back(std::move(up));
-  }
+  if (hasParent) recs.push_back(RecOf(found.front()));
 
   listing.files->InsertAll(std::move(recs));
   return listing;

@@ -73,7 +73,8 @@ e2e_config() {
 # e2e_start COLS ROWS DIR [ARGS...]: starts a plain shell of COLS x ROWS in
 # DIR, prints a marker, then runs the program with ARGS. When the program
 # ends, its exit code lands in $E2E_DIR/rc and the terminal settings before
-# and after it in $E2E_DIR/stty.before and stty.after.
+# and after it in $E2E_DIR/stty.before and stty.after. The terminal type is
+# $E2E_TERM, screen-256color by default.
 e2e_start() {
   local cols=$1 rows=$2 dir=$3
   shift 3
@@ -98,7 +99,7 @@ RUN
   e2e_tmux kill-server 2>/dev/null || true
   E2E_SOCKET="varnok-e2e-$$-$RANDOM"
   e2e_tmux new-session -d -s e2e -x "$cols" -y "$rows" \
-    "env TERM=screen-256color bash --norc --noprofile $E2E_DIR/run.sh"
+    "env TERM=${E2E_TERM:-screen-256color} bash --norc --noprofile $E2E_DIR/run.sh"
 }
 
 # The screen as text, one line per row (trailing blanks kept off by tmux).

@@ -167,5 +167,24 @@ TEST(GameFileListing, LimitStopsTheReadingButKeepsTheParent) {
   }
 }
 
+// At the cap the reading stops: of cap + 10 saved games only the cap are
+// opened, and those are the ones listed, each with its title.
+TEST(GameFileListing, FilesPastTheCapAreNotOpened) {
+  ScratchCwd cwd;
+  const std::size_t cap = filedialogs::kMaxFileEntries;
+  for (std::size_t i = 0; i < cap + 10; ++i) cwd.Game("G" + std::to_string(i) + ".SAV", "T" + std::to_string(i));
+  cwd.MakeDir("SUB");
+  sys::ClearFaults();
+  const auto listing = ListGameFiles("*.SAV");
+  EXPECT_EQ(static_cast<std::size_t>(sys::FaultCalls(sys::FaultOp::Open)), cap);
+  EXPECT_TRUE(listing.capped);
+  ASSERT_EQ(listing.files->Count(), cap + 1);
+  for (std::size_t i = 0; i < cap; ++i) {
+    const TGameFileRec& r = listing.files->At(i);
+    ASSERT_EQ(r.Title, "T" + r.Name.substr(1, r.Name.size() - 5)) << r.Name;
+  }
+  EXPECT_EQ(listing.files->At(cap).Name, "..");
+}
+
 }  // namespace
 }  // namespace filedialogstest

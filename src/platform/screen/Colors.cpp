@@ -27,8 +27,11 @@ TerminalColors MapAttribute(std::uint8_t attr, int colors) {
     out.bg = Ansi(bg, false);
     out.bold = (fg & 8) != 0;
   } else {
-    out.bold = (fg & 8) != 0;
-    out.reverse = Lightness(bg) > Lightness(fg);
+    constexpr int kGreen = 2, kCyan = 3, kRed = 4, kGrey = 7, kDarkGrey = 8, kYellow = 14, kWhite = 15;
+    const bool hot = fg == kRed || fg == kYellow;
+    out.reverse = Lightness(bg) > Lightness(kGreen);
+    out.bold = (fg & 8) != 0 && fg != kDarkGrey;
+    out.underline = ((hot || fg == kWhite) && (bg == kGreen || bg == kCyan)) || (hot && bg == kGrey);
   }
   return out;
 }

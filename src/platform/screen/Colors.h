@@ -13,13 +13,19 @@ struct TerminalColors {
   short bg = -1;
   bool bold = false;
   bool reverse = false;
+  bool underline = false;
   bool operator==(const TerminalColors&) const = default;
 };
 
 // `colors` is the terminal's colour count. With 16 or more every PC colour
 // has its own; with 8, bold stands in for a bright foreground and a bright
-// background is folded down to its dark form; with none, bold marks bright
-// text and reverse video a background lighter than the text.
+// background is folded down to its dark form. With none, what the colours
+// told apart is kept by reverse, bold and underline: a background lighter
+// than green (the grey of menus and dialogs, the cyan of lists and
+// clusters) is reverse video, so the green of a selected menu item or a
+// button is not; bright text is bold, but for the dark grey of greyed
+// items; the hot letters' red and yellow and the focus's bright white on
+// those backgrounds are underlined (a focused field, list entry or button).
 TerminalColors MapAttribute(std::uint8_t attr, int colors);
 
 }  // namespace screen

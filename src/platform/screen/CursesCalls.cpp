@@ -4,6 +4,7 @@
 #include <term.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace cursesio {
 namespace {
@@ -13,6 +14,14 @@ SCREEN* g_screen = nullptr;
 bool Open() {
   g_screen = newterm(nullptr, stdout, stdin);
   if (g_screen == nullptr) return false;
+  // A terminal that cannot place the cursor (dumb, a printing terminal)
+  // would get every cell as a stream of blanks: refused as an unknown one.
+  if (tigetstr("cup") == nullptr || tigetstr("cup") == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(g_screen);
+    g_screen = nullptr;
+    return false;
+  }
   raw();  // Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z arrive as keys
   noecho();
   nonl();
@@ -20,21 +29,23 @@ bool Open() {
   keypad(stdscr, FALSE);
   intrflush(stdscr, FALSE);
   if (has_colors()) start_color();
+  // Until its first endwin, ncurses sends its output at every cursor move,
+  // and it stops an update to look for typeahead every few lines: leaving
+  // the screen before anything is drawn, and no typeahead check, make each
+  // refresh one write. The first refresh enters the screen again.
+  typeahead(-1);
+  endwin();
   return true;
 }
 
 void Close() {
   if (g_screen == nullptr) return;
-  curs_set(1);
   endwin();
   delscreen(g_screen);
   g_screen = nullptr;
 }
 
-void Leave() {
-  curs_set(1);
-  endwin();
-}
+void Leave() { endwin(); }
 
 void Return() { reset_prog_mode(); }
 
@@ -47,17 +58,22 @@ int Columns() { return COLS; }
 void ResizeTo(int rows, int cols) { resizeterm(rows, cols); }
 void RepaintAll() { clearok(curscr, TRUE); }
 
-void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, short pair) {
-  attr_t attrs = (bold ? A_BOLD : A_NORMAL) | (reverse ? A_REVERSE : A_NORMAL);
-  wchar_t text[2] = {ch, L'\0'};
-  cchar_t wide;
-  setcchar(&wide, text, attrs, pair, nullptr);
+void DrawRun(int x, int y, const Glyph* glyphs, int n) {
+  static std::vector<cchar_t> run;
+  run.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const Glyph& g = glyphs[i];
+    attr_t attrs = (g.bold ? A_BOLD : A_NORMAL) | (g.reverse ? A_REVERSE : A_NORMAL) |
+                   (g.underline ? A_UNDERLINE : A_NORMAL);
+    wchar_t text[2] = {g.ch, L'\0'};
+    setcchar(&run[static_cast<std::size_t>(i)], text, attrs, g.pair, nullptr);
+  }
   // The n-string form does not move the cursor, so writing the screen's last
   // cell cannot scroll it.
-  mvadd_wchnstr(y, x, &wide, 1);
+  mvadd_wchnstr(y, x, run.data(), n);
 }
 
-void ShowCursor(bool visible) { curs_set(visible ? 1 : 0); }
+
 void MoveCursor(int x, int y) { move(y, x); }
 void Refresh() { refresh(); }
 

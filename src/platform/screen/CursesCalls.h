@@ -14,6 +14,8 @@ bool Open();
 // endwin, then frees the screen.
 void Close();
 // Leaves the screen for a while (endwin) and comes back (program mode).
+// The cursor's visibility is the caller's: curs_set would send its bytes in
+// a write of their own.
 void Leave();
 void Return();
 
@@ -27,8 +29,16 @@ void ResizeTo(int rows, int cols);
 // The next refresh repaints the whole screen.
 void RepaintAll();
 
-void DrawCell(int x, int y, wchar_t ch, bool bold, bool reverse, short pair);
-void ShowCursor(bool visible);
+// One screen cell as ncurses is given it.
+struct Glyph {
+  wchar_t ch = L' ';
+  bool bold = false;
+  bool reverse = false;
+  bool underline = false;
+  short pair = 0;
+};
+// Writes n cells of row y from column x, in one call.
+void DrawRun(int x, int y, const Glyph* glyphs, int n);
 void MoveCursor(int x, int y);
 void Refresh();
 

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -39,7 +40,7 @@ void WriteAll(const char* bytes, std::size_t n) {
   }
 }
 
-void WriteAll(const char* text) { WriteAll(text, std::strlen(text)); }
+void WriteAll(const std::string& text) { WriteAll(text.data(), text.size()); }
 
 // Output is UTF-8 whatever the environment's locale; only the character
 // type category is touched, so number formatting stays as it was.
@@ -77,6 +78,8 @@ CursesDriver::CursesDriver() : decoder_(MonotonicMs) {
   colors_ = cursesio::Colors();
   // What a fatal signal writes: mouse off, attributes reset, cursor shown,
   // alternate screen left (ncurses' own strings for this terminal).
+  cursorOn_ = cursesio::Capability("cnorm", "");
+  cursorOff_ = cursesio::Capability("civis", "");
   SetLeaveBytes(std::string(kMouseOff) + cursesio::Capability("sgr0", "\x1B[0m") +
                 cursesio::Capability("cnorm", "\x1B[?25h") + cursesio::Capability("rmcup", ""));
   active_ = true;
@@ -86,7 +89,7 @@ CursesDriver::CursesDriver() : decoder_(MonotonicMs) {
   static const bool atExit = std::atexit(RestoreActive) == 0;  // exit() from anywhere
   (void)atExit;
   ReadSize();
-  EnterScreen();
+  mouseOnPending_ = true;  // the first Flush enters the screen, with the mouse on
 }
 
 CursesDriver::~CursesDriver() { Shutdown(); }
@@ -98,7 +101,7 @@ void CursesDriver::RestoreActive() {
 void CursesDriver::Shutdown() {
   if (!active_) return;
   active_ = false;
-  if (!suspended_) WriteAll(kMouseOff);
+  if (!suspended_) WriteAll(LeaveBytes());
   cursesio::Close();
   RemoveSignalHandlers();
   std::set_terminate(g_previousTerminate);
@@ -106,17 +109,10 @@ void CursesDriver::Shutdown() {
   g_active = nullptr;
 }
 
-void CursesDriver::EnterScreen() {
-  cursesio::RepaintAll();
-  redrawAll_ = true;
-  shownCursor_ = -1;
-  Flush();
-  WriteAll(kMouseOn);
-}
 
 void CursesDriver::Suspend() {
   if (!active_ || suspended_) return;
-  WriteAll(kMouseOff);
+  WriteAll(LeaveBytes());
   cursesio::Leave();
   suspended_ = true;
 }
@@ -126,7 +122,11 @@ void CursesDriver::Resume() {
   suspended_ = false;
   cursesio::Return();
   ReadSize();
-  EnterScreen();
+  cursesio::RepaintAll();
+  redrawAll_ = true;
+  shownCursor_ = -1;
+  mouseOnPending_ = true;
+  Flush();
 }
 
 void CursesDriver::ReadSize() {
@@ -169,30 +169,59 @@ short CursesDriver::PairFor(short fg, short bg) {
   return pair;  // 0 (the default colours) once the terminal's pairs run out
 }
 
-void CursesDriver::DrawCell(int x, int y, const Cell& cell) {
-  TerminalColors c = MapAttribute(cell.attr, colors_);
-  cursesio::DrawCell(x, y, static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), c.bold, c.reverse,
-                     PairFor(c.fg, c.bg));
+// Each row goes to ncurses as one run, from its first changed cell to its
+// last (ncurses compares the cells between once more itself). Returns the
+// column after the run, or -1 when nothing in the row changed.
+int CursesDriver::DrawRow(int y) {
+  const Cell* back = &back_[static_cast<std::size_t>(y * width_)];
+  const Cell* front = &front_[static_cast<std::size_t>(y * width_)];
+  int first = 0;
+  int last = width_ - 1;
+  if (!redrawAll_) {
+    while (first < width_ && back[first] == front[first]) ++first;
+    if (first == width_) return -1;
+    while (back[last] == front[last]) --last;
+  }
+  run_.clear();
+  for (int x = first; x <= last; ++x) {
+    TerminalColors c = MapAttribute(back[x].attr, colors_);
+    run_.push_back({static_cast<wchar_t>(Cp437ToUnicode(back[x].ch)), c.bold, c.reverse, c.underline,
+                    PairFor(c.fg, c.bg)});
+  }
+  cursesio::DrawRun(first, y, run_.data(), static_cast<int>(run_.size()));
+  return last + 1;
 }
 
 void CursesDriver::Flush() {
   if (!active_ || suspended_) return;
+  int endX = -1, endY = 0;
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      auto i = static_cast<std::size_t>(y * width_ + x);
-      if (redrawAll_ || back_[i] != front_[i]) DrawCell(x, y, back_[i]);
-    }
+    const int end = DrawRow(y);
+    if (end >= 0) endX = end, endY = y;
   }
   front_ = back_;
   redrawAll_ = false;
+  // A hidden cursor is left where writing the last changed cell puts the
+  // terminal's own, so that ncurses sends no move for it.
+  if (cursorVisible_) cursesio::MoveCursor(cursorX_, cursorY_);
+  else if (endX >= 0) cursesio::MoveCursor(std::min(endX, width_ - 1), endY);
+  cursesio::Refresh();  // the update in one write, but for a first frame larger than ncurses' buffer
+  // What ncurses does not send in that write: only when it changes.
+  std::string modes;
   int show = cursorVisible_ ? 1 : 0;
   if (show != shownCursor_) {
-    cursesio::ShowCursor(cursorVisible_);
+    modes += cursorVisible_ ? cursorOn_ : cursorOff_;
     shownCursor_ = show;
   }
-  if (cursorVisible_) cursesio::MoveCursor(cursorX_, cursorY_);
-  cursesio::Refresh();
+  if (mouseOnPending_) {
+    modes += kMouseOn;
+    mouseOnPending_ = false;
+  }
+  if (!modes.empty()) WriteAll(modes.data(), modes.size());
 }
+
+// Mouse reports off and the cursor shown, in one write, before ncurses leaves.
+std::string CursesDriver::LeaveBytes() const { return kMouseOff + cursorOn_; }
 
 std::uint64_t CursesDriver::NowMs() const { return MonotonicMs(); }
 

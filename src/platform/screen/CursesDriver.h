@@ -7,7 +7,9 @@
 // own mouse handling and click timing are not used at all.
 //
 // Output: every cell goes through the CP437 table as a wide character; Put
-// writes a back buffer and Flush sends only the cells that changed.
+// writes a back buffer and Flush sends only the rows that changed, each
+// update to the terminal in one write. Nothing is drawn before the first
+// Flush, which enters the screen with the program's first frame.
 //
 // The terminal is restored by the destructor or Shutdown, by the fatal I/O
 // error report (sys::RestoreTerminal), by an uncaught exception, at exit,
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen/CursesCalls.h"
 #include "platform/screen/Driver.h"
 #include "platform/screen/KeyDecoder.h"
 
@@ -47,9 +50,9 @@ class CursesDriver : public Driver {
   void Shutdown();
 
  private:
-  void EnterScreen();
   void ReadSize();
-  void DrawCell(int x, int y, const Cell& cell);
+  int DrawRow(int y);
+  std::string LeaveBytes() const;
   short PairFor(short fg, short bg);
   InputEvent ResizeEvent();
   static void RestoreActive();
@@ -62,10 +65,14 @@ class CursesDriver : public Driver {
   std::vector<Cell> back_;   // what the views wrote
   std::vector<Cell> front_;  // what the terminal shows
   bool redrawAll_ = true;
+  bool mouseOnPending_ = false;        // mouse reports go on with the next Flush
+  std::vector<cursesio::Glyph> run_;  // the row DrawRow hands to ncurses
   int cursorX_ = 0;
   int cursorY_ = 0;
   bool cursorVisible_ = false;
-  int shownCursor_ = -1;  // the last curs_set state sent
+  int shownCursor_ = -1;  // the cursor state last sent (1 shown, 0 hidden)
+  std::string cursorOn_;   // the terminal's cnorm and civis
+  std::string cursorOff_;
   int colors_ = 0;
   std::array<short, 256> pairs_{};  // colour pair by fg * 16 + bg, 0 = none yet
   short nextPair_ = 1;

@@ -19,12 +19,12 @@ class MemoryDriver : public Driver {
   void Put(int x, int y, const Cell* cells, int n) override;
   Cell At(int x, int y) const override;
   void SetCursor(int x, int y, bool visible) override;
-  void Flush() override { ++flushes_; }
+  void Flush() override {}
   // Pops the next queued event; never blocks (None when the queue is empty).
   InputEvent Poll(int timeoutMs) override;
   std::uint64_t NowMs() const override { return now_; }
-  void Suspend() override { suspended_ = true; }
-  void Resume() override { suspended_ = false; }
+  void Suspend() override {}
+  void Resume() override {}
 
   // Input the test feeds.
   void Push(const InputEvent& e) { events_.push_back(e); }
@@ -36,7 +36,6 @@ class MemoryDriver : public Driver {
 
   // The clock.
   void Advance(std::uint64_t ms) { now_ += ms; }
-  void SetNow(std::uint64_t ms) { now_ = ms; }
 
   // Reading the screen: a row's characters as CP437 bytes, one per column.
   std::string RowText(int y) const;
@@ -46,8 +45,6 @@ class MemoryDriver : public Driver {
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
   bool CursorVisible() const { return cursorVisible_; }
-  int FlushCount() const { return flushes_; }
-  bool Suspended() const { return suspended_; }
 
  private:
   int width_;
@@ -58,8 +55,6 @@ class MemoryDriver : public Driver {
   int cursorX_ = 0;
   int cursorY_ = 0;
   bool cursorVisible_ = false;
-  int flushes_ = 0;
-  bool suspended_ = false;
 };
 
 }  // namespace screen

@@ -11,6 +11,7 @@
 #include "platform/system/File.h"
 #include "platform/system/Paths.h"
 #include "platform/system/NameCase.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Permissions.h"
 
 namespace sys {
@@ -84,24 +85,43 @@ struct Query {
   std::uint8_t attrMask = 0;
   bool files = false;
   bool allDirectories = false;
+  std::size_t fileLimit = SIZE_MAX;  // the search ends at the first file past it
 };
+
+// 1 January 1980, 00:00: the date DOS gives an entry it knows nothing of.
+constexpr std::int64_t kDosEpoch = 315532800;
+
+// ".." of a directory but the root, with its status; where that cannot be
+// taken (no search permission), with the DOS epoch for its date.
+void AddParent(int fd, const std::string& path, std::vector<DirEntry>* out) {
+  struct stat self {};
+  struct stat parent {};
+  if (::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0) {
+    if (self.st_dev != parent.st_dev || self.st_ino != parent.st_ino) out->push_back(EntryOf("..", faDirectory, parent));
+  } else if (!IsRoot(path)) {
+    DirEntry up;
+    up.name = "..";
+    up.attr = faDirectory;
+    up.mtime = kDosEpoch;
+    out->push_back(std::move(up));
+  }
+}
 
 bool MayBeDirectory(unsigned char type) { return type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN; }
 
-int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, const HeadRequest& head) {
+int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, const HeadRequest& head,
+           bool* moreFiles = nullptr) {
   out->clear();
+  if (moreFiles != nullptr) *moreFiles = false;  // also when the directory cannot be read
   const std::string path = dir.empty() ? std::string(".") : dir;
   DIR* d = ::opendir(path.c_str());
   if (d == nullptr) return Fail(errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound, errno);
   const int fd = ::dirfd(d);
+  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && WildcardMatch(q.pattern, "..")))
+    AddParent(fd, path, out);
   struct stat st {};
-  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && WildcardMatch(q.pattern, ".."))) {
-    struct stat self {};
-    if (::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &st, 0) == 0 &&
-        (self.st_dev != st.st_dev || self.st_ino != st.st_ino)) {
-      out->push_back(EntryOf("..", faDirectory, st));
-    }
-  }
+  std::size_t files = 0;
+  bool more = false;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view name(e->d_name);
     if (name == "." || name == "..") continue;
@@ -115,12 +135,16 @@ int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, c
     // A plain file named so is opened at once, its status taken from the
     // open file; anything else (a link, an unknown type) is looked at first.
     const bool plain = wantHead && e->d_type == DT_REG;
+    // Nothing past the limit is opened or read: a plain file is known to be
+    // one before it is opened, any other entry once it has been looked at.
+    if ((more = plain && files == q.fileLimit)) break;
     bool opened = plain && file.OpenAt(fd, e->d_name, OpenMode::ReadWrite, false, &st) == ioOK;
     if (!opened && ::fstatat(fd, e->d_name, &st, 0) != 0) continue;
     const std::uint8_t attr = AttrOf(name, st);
     const bool isDirectory = (attr & faDirectory) != 0;
     const bool found = (asDirectory && isDirectory) || (asFile && (attr & kSpecialBits & ~q.attrMask) == 0);
     if (!found) continue;
+    if ((more = !isDirectory && files++ == q.fileLimit)) break;
     DirEntry entry = EntryOf(name, attr, st);
     if (wantHead && !plain && S_ISREG(st.st_mode))
       opened = file.OpenAt(fd, e->d_name, OpenMode::ReadWrite, true, nullptr) == ioOK;
@@ -128,6 +152,7 @@ int Search(const std::string& dir, const Query& q, std::vector<DirEntry>* out, c
     out->push_back(std::move(entry));
   }
   ::closedir(d);
+  if (moreFiles != nullptr) *moreFiles = more;
   return ioOK;
 }
 
@@ -143,8 +168,9 @@ int FindDirectories(const std::string& dir, std::vector<DirEntry>* out) {
 }
 
 int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, std::uint8_t attrMask,
-                            std::vector<DirEntry>* out, const HeadRequest& head) {
-  return Search(dir, Query{pattern, attrMask, true, true}, out, head);
+                            std::vector<DirEntry>* out, const HeadRequest& head, std::size_t fileLimit,
+                            bool* moreFiles) {
+  return Search(dir, Query{pattern, attrMask, true, true, fileLimit}, out, head, moreFiles);
 }
 
 int GetFileAttr(const std::string& path, std::uint8_t* attr) {

@@ -1,5 +1,6 @@
 #pragma once
 // Directory search with DOS attribute masks and wildcards.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,9 +49,10 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // Fills *out with the entries of dir (with or without a trailing separator)
 // whose names match pattern. As with DOS, entries with the hidden, system or
 // directory bit are found only when attrMask holds each of their bits;
-// read-only and archive entries are always found. "." is never listed; ".."
-// is listed first for any directory but the root when the mask holds
-// faDirectory and the pattern matches it. The rest come in the order of the
+// read-only and archive entries are always found, names beginning with "."
+// only when the mask holds faHidden. "." is never listed; ".." is listed
+// first for any directory but the root when the mask holds faDirectory and
+// the pattern matches it (dated 1 January 1980 when it cannot be looked at). The rest come in the order of the
 // directory itself: callers sort. Symbolic links count as what they point
 // to; broken ones are left out. DOS error numbers (3 when dir is missing).
 int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out,
@@ -61,9 +63,13 @@ int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t att
 int FindDirectories(const std::string& dir, std::vector<DirEntry>* out);
 
 // What FindFiles and FindDirectories give, in one reading of the directory
-// (".." once, first); a directory that both would find comes once.
+// (".." once, first); a directory that both would find comes once. The
+// reading ends at the first file past fileLimit, which sets *moreFiles and
+// is not listed: no file past the limit is opened, and the directories
+// after it in the directory's own order are not found.
 int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, std::uint8_t attrMask,
-                            std::vector<DirEntry>* out, const HeadRequest& head = {});
+                            std::vector<DirEntry>* out, const HeadRequest& head = {},
+                            std::size_t fileLimit = SIZE_MAX, bool* moreFiles = nullptr);
 
 // The attributes of one path, the DOS existence test.
 int GetFileAttr(const std::string& path, std::uint8_t* attr);

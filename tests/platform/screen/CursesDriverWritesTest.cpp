@@ -1,0 +1,159 @@
+// The curses driver on a pseudo-terminal of 80x25 (xterm-256color), in a
+// child process: how many write calls each step hands to the terminal, read
+// from the kernel's count of the process's writes (/proc/self/io), so that
+// ncurses' own writes count too.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/screen/CursesDriver.h"
+
+namespace screen {
+namespace {
+
+struct IoCount {
+  long writes = 0;
+  long bytes = 0;
+};
+
+IoCount ProcessWrites() {
+  IoCount c;
+  if (FILE* f = std::fopen("/proc/self/io", "r")) {
+    char key[32];
+    long value = 0;
+    while (std::fscanf(f, "%31s %ld", key, &value) == 2) {
+      if (std::strcmp(key, "syscw:") == 0) c.writes = value;
+      if (std::strcmp(key, "wchar:") == 0) c.bytes = value;
+    }
+    std::fclose(f);
+  }
+  return c;
+}
+
+IoCount Since(const IoCount& before) {
+  IoCount now = ProcessWrites();
+  return {now.writes - before.writes, now.bytes - before.bytes};
+}
+
+// What the child measured, step by step.
+struct Steps {
+  IoCount start;       // constructing the driver
+  IoCount firstFrame;  // the first Flush, a whole frame
+  IoCount unchanged;   // a Flush with nothing changed
+  IoCount step;        // a Flush after a roster step: cells of two rows
+};
+
+void Text(CursesDriver& d, int x, int y, const std::string& text, std::uint8_t attr) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    Cell c{static_cast<std::uint8_t>(text[i]), attr};
+    d.Put(x + static_cast<int>(i), y, &c, 1);
+  }
+}
+
+Steps Measure() {
+  Steps s;
+  IoCount before = ProcessWrites();
+  CursesDriver d;
+  s.start = Since(before);
+  // A frame like the editor's: rows of text on a few backgrounds.
+  for (int y = 0; y < d.Height(); ++y) {
+    Text(d, 0, y, std::string(static_cast<std::size_t>(d.Width()), '\xB1'), 0x71);
+    Text(d, 2, y, "Unit number " + std::to_string(y), 0x30);
+    Text(d, 30, y, " Name ", 0x7E);
+    Text(d, 40, y, "  Value " + std::to_string(y * 7), 0x1F);
+  }
+  before = ProcessWrites();
+  d.Flush();
+  s.firstFrame = Since(before);
+  before = ProcessWrites();
+  d.Flush();
+  s.unchanged = Since(before);
+  Text(d, 2, 9, "Unit number 9", 0x2F);
+  Text(d, 2, 10, "Unit number 10", 0x30);
+  Text(d, 40, 12, "  Value 1234", 0x1F);
+  before = ProcessWrites();
+  d.Flush();
+  s.step = Since(before);
+  return s;
+}
+
+// Runs Measure in a child whose terminal is the slave side of a new pty;
+// the parent reads what it writes until it ends.
+Steps MeasureOnPty() {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1, slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) ADD_FAILURE() << "no pty";
+  int report[2];
+  if (pipe(report) != 0) ADD_FAILURE() << "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    close(master);
+    close(report[0]);
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    close(slave);
+    setenv("TERM", "xterm-256color", 1);
+    Steps s = Measure();
+    ssize_t n = write(report[1], &s, sizeof s);
+    _exit(n == static_cast<ssize_t>(sizeof s) ? 0 : 1);
+  }
+  close(slave);
+  close(report[1]);
+  Steps s;
+  std::string got;
+  for (;;) {
+    pollfd fds[2] = {{master, POLLIN, 0}, {report[0], POLLIN, 0}};
+    if (poll(fds, 2, 10000) <= 0) {
+      ADD_FAILURE() << "the child hangs";
+      kill(child, SIGKILL);
+      break;
+    }
+    std::array<char, 4096> buf;
+    if (fds[0].revents != 0 && read(master, buf.data(), buf.size()) <= 0) fds[0].fd = -1;
+    if (fds[1].revents != 0) {
+      ssize_t n = read(report[0], buf.data(), buf.size());
+      if (n <= 0) break;
+      got.append(buf.data(), static_cast<std::size_t>(n));
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  close(master);
+  close(report[0]);
+  if (got.size() == sizeof s) std::memcpy(&s, got.data(), sizeof s);
+  else ADD_FAILURE() << "no report from the child";
+  return s;
+}
+
+TEST(CursesDriverWritesTest, EachUpdateIsOneWriteAndTheFirstFrameIsDrawnOnce) {
+  Steps s = MeasureOnPty();
+  // Starting draws nothing: only ncurses' entering and leaving of the
+  // screen, no frame of blanks. (Bytes, not calls: under the sanitizers
+  // their runtime makes write calls of its own while the driver starts.)
+  EXPECT_LT(s.start.bytes, 256);
+  // The first frame goes in writes as large as ncurses' buffer, then one
+  // for the cursor and the mouse modes.
+  EXPECT_GT(s.firstFrame.bytes, 2000);
+  EXPECT_LE(s.firstFrame.writes, s.firstFrame.bytes / 2048 + 2) << s.firstFrame.bytes << " bytes";
+  EXPECT_EQ(s.unchanged.writes, 0);
+  EXPECT_EQ(s.step.writes, 1);
+}
+
+}  // namespace
+}  // namespace screen
