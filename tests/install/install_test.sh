@@ -9,9 +9,7 @@ scratch=$(mktemp -d /tmp/vi.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-expected=(bin/varnok bin/varnok-keydump share/doc/varnok/README.md)
-# The manual page is installed as soon as the source tree has it.
-[ -f "$VARNOK_SOURCE/doc/varnok.1" ] && expected+=(share/man/man1/varnok.1)
+expected=(bin/varnok bin/varnok-keydump share/man/man1/varnok.1 share/doc/varnok/README.md)
 
 cmake --install "$VARNOK_BUILD" --prefix "$scratch/plain" >/dev/null
 for f in "${expected[@]}"; do
