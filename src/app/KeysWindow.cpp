@@ -1,12 +1,14 @@
 #include "app/KeysWindow.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/KeysText.h"
 #include "app/KeysView.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
+#include "platform/views/ExecDialog.h"
 #include "platform/views/MenuView.h"
 #include "platform/views/Program.h"
 #include "platform/views/ScrollBar.h"
@@ -41,7 +43,7 @@ void ShowKeys() {
   const int rows = static_cast<int>(lines.size());
   // Centred, it leaves the menu bar and the bottom row free.
   const int height = std::min(rows + kRowsAroundList, std::max(program->size.y - 2, kRowsAroundList + 1));
-  auto* dialog = new tv::TDialog(tv::TRect(0, 0, kWidth, height), "Keys");
+  auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, kWidth, height), "Keys");
   dialog->options |= tv::ofCentered;
   auto* bar = new tv::TScrollBar(tv::TRect(kWidth - 3, 1, kWidth - 2, height - 4));
   dialog->Insert(bar);
@@ -52,9 +54,8 @@ void ShowKeys() {
                                  tv::bfDefault));
   list->Select();
   shown = true;
-  program->ExecView(dialog);
+  tv::ExecDialog(*program, std::move(dialog));
   shown = false;
-  delete dialog;
 }
 
 }  // namespace app
