@@ -35,10 +35,11 @@ bool ReadOwnPartialWrite(GameFile& file, const std::vector<std::uint8_t>& before
   return true;
 }
 
-// The journal a save writes: its ranges, and the contents it puts back.
+// The journal a save writes: its ranges, and the contents it puts back:
+// those of the file before the save, or those of a kept journal (Base).
 struct SaveJournal {
   std::vector<TPatch> Ranges;
-  std::vector<std::uint8_t> Base;
+  std::vector<std::uint8_t> Base;  // only while the game keeps a journal
   std::uint64_t BaseDigest = 0;
   bool Kept = false;  // the journal the game keeps, extended
 };
@@ -58,7 +59,6 @@ SaveJournal PlanSave(const std::string& path, const TSavedGame& game, const std:
   journal.Kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &kept, &journal.Base);
   if (!journal.Kept) {
     journal.Ranges = *ranges;
-    journal.Base = current;
     journal.BaseDigest = currentDigest;
     return journal;
   }
@@ -102,7 +102,8 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   const SaveJournal plan = PlanSave(path, game, current, currentDigest, target, &ranges);
   const bool keptJournal = plan.Kept;
   const bool journal = options.Journal && !ranges.empty();
-  if (journal && WriteJournal(path, plan.Ranges, plan.Base, plan.BaseDigest) != sys::ioOK) {
+  const std::vector<std::uint8_t>& base = keptJournal ? plan.Base : current;
+  if (journal && WriteJournal(path, plan.Ranges, base, plan.BaseDigest) != sys::ioOK) {
     file.Close();
     return WriteResult::JournalFailed;
   }
