@@ -108,7 +108,8 @@ void BM_SaveBarePatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBarePatch);
 
-// The check before a write: the whole file read again and its digest taken.
+// The check before a write: the whole file read again and compared with the
+// bytes the program holds.
 void BM_CheckFileBeforeWrite(benchmark::State& state) {
   BenchDir dir(NoDiskBase());
   const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);

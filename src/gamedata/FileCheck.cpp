@@ -40,11 +40,15 @@ TFileCheck CheckFileBeforeWrite(const std::string& path, const TSavedGame& game)
   }
   const int e = file.ReadAll(&bytes);
   if (file.Close() || e) return check;
-  check.Digest = ContentsDigest(bytes);
   if (!SameLayout(game, bytes)) {
     check.Result = FileCheck::Replaced;
+  } else if (bytes == game.File.Bytes) {
+    // The very bytes the program holds: their digest is known.
+    check.Result = FileCheck::Unchanged;
+    check.Digest = game.File.Digest;
   } else {
-    check.Result = check.Digest == game.File.Digest ? FileCheck::Unchanged : FileCheck::ContentsChanged;
+    check.Result = FileCheck::ContentsChanged;
+    check.Digest = ContentsDigest(bytes);
   }
   return check;
 }

@@ -19,13 +19,14 @@ enum class FileCheck {
 
 struct TFileCheck {
   FileCheck Result = FileCheck::Unreadable;
-  std::uint64_t Digest = 0;         // of the contents found
+  std::uint64_t Digest = 0;         // of the contents found, when they were read
   sys::FileIdentity Identity;       // of the file found
   std::vector<std::uint8_t> Bytes;  // its whole contents, when it was read
 };
 
-// Compares the file at path with game.File, reading it once: a save takes
-// its backup and its journal from the bytes this read.
+// Compares the file at path with game.File, reading it once and comparing
+// the bytes themselves: a save takes its backup and its journal from the
+// bytes this read.
 TFileCheck CheckFileBeforeWrite(const std::string& path, const TSavedGame& game);
 
 // True when bytes (a file's whole contents) have the size, map size and

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
-#include <tuple>
 
 #include "gamedata/LittleEndian.h"
 #include "gamedata/NameField.h"
@@ -70,23 +69,31 @@ std::vector<TPatch> Ranges(const std::vector<Span>& spans, const std::vector<std
   return ranges;
 }
 
+// The first position from i on where a and b differ, or n: eight bytes a
+// step over the long equal stretches a save leaves, then byte by byte.
+std::size_t FirstDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i, std::size_t n) {
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) break;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
 }  // namespace
 
 std::vector<TPatch> DiffRanges(const std::vector<std::uint8_t>& from, const std::vector<std::uint8_t>& to) {
   std::vector<Span> spans;
   const std::size_t n = std::min(from.size(), to.size());
-  auto a = from.begin();
-  auto b = to.begin();
-  const auto aEnd = from.begin() + static_cast<std::ptrdiff_t>(n);
-  while (true) {
-    std::tie(a, b) = std::mismatch(a, aEnd, b);
-    if (a == aEnd) break;
-    const auto pos = static_cast<std::uint64_t>(a - from.begin());
-    while (a != aEnd && *a != *b) {
-      ++a;
-      ++b;
-    }
-    spans.push_back({pos, static_cast<std::uint64_t>(a - from.begin())});
+  const std::uint8_t* a = from.data();
+  const std::uint8_t* b = to.data();
+  for (std::size_t i = FirstDifference(a, b, 0, n); i < n; i = FirstDifference(a, b, i, n)) {
+    const std::size_t pos = i;
+    while (i < n && a[i] != b[i]) ++i;
+    spans.push_back({pos, i});
   }
   return Ranges(Join(std::move(spans)), to);
 }

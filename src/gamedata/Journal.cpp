@@ -142,10 +142,10 @@ int ReadGameNoLink(sys::File& file, const std::string& path, sys::OpenMode mode,
 std::string JournalPath(const std::string& gamePath) { return sys::HiddenNameBeside(gamePath, ".journal"); }
 
 int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
-                 const std::vector<std::uint8_t>& base) {
+                 const std::vector<std::uint8_t>& base, std::uint64_t baseDigest) {
   std::vector<std::uint8_t> out(kMagic, kMagic + sizeof kMagic);
   Put64(out, base.size());
-  Put64(out, ContentsDigest(base));
+  Put64(out, baseDigest);
   Put64(out, ranges.size());
   if (ranges.size() > kMaxWriteRanges) return sys::ioWriteError;
   for (const TPatch& p : ranges) {

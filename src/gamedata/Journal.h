@@ -46,10 +46,10 @@ struct TJournal {
 std::string JournalPath(const std::string& gamePath);
 
 // Writes the journal of ranges, taking their old bytes from base (the game's
-// whole contents before the save), as a new file of mode 0600
-// (WriteNewFile), flushed with its directory.
+// whole contents before the save, whose ContentsDigest is baseDigest), as a
+// new file of mode 0600 (WriteNewFile), flushed with its directory.
 int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
-                 const std::vector<std::uint8_t>& base);
+                 const std::vector<std::uint8_t>& base, std::uint64_t baseDigest);
 
 // Whether a journal is the one of the file now at gamePath is told by the
 // contents, not by device and inode numbers (which a restart may change):
@@ -65,7 +65,8 @@ JournalState FindJournal(const std::string& gamePath, TJournal* journal);
 
 // The journal beside a game whose whole contents are now current, when it
 // passes the checks on the journal's own file and, put back into current,
-// gives the contents it was made from: those go into *base.
+// gives the contents it was made from: those go into *base (their digest is
+// journal->OldDigest).
 bool KeptJournalBase(const std::string& gamePath, const std::vector<std::uint8_t>& current, TJournal* journal,
                      std::vector<std::uint8_t>* base);
 

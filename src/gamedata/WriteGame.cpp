@@ -35,10 +35,12 @@ bool ReadOwnPartialWrite(GameFile& file, const std::vector<std::uint8_t>& before
   return true;
 }
 
-// The journal a save writes: its ranges, and the contents it puts back.
+// The journal a save writes: its ranges, and the contents it puts back:
+// those of the file before the save, or those of a kept journal (Base).
 struct SaveJournal {
   std::vector<TPatch> Ranges;
-  std::vector<std::uint8_t> Base;
+  std::vector<std::uint8_t> Base;  // only while the game keeps a journal
+  std::uint64_t BaseDigest = 0;
   bool Kept = false;  // the journal the game keeps, extended
 };
 
@@ -49,16 +51,18 @@ struct SaveJournal {
 // disk); that journal is then extended to cover them all, still putting
 // back what it was made from.
 SaveJournal PlanSave(const std::string& path, const TSavedGame& game, const std::vector<std::uint8_t>& current,
-                     const std::vector<std::uint8_t>& target, std::vector<TPatch>* ranges) {
+                     std::uint64_t currentDigest, const std::vector<std::uint8_t>& target,
+                     std::vector<TPatch>* ranges) {
   SaveJournal journal;
   TJournal kept;
   *ranges = DiffRanges(current, target);
   journal.Kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &kept, &journal.Base);
   if (!journal.Kept) {
     journal.Ranges = *ranges;
-    journal.Base = current;
+    journal.BaseDigest = currentDigest;
     return journal;
   }
+  journal.BaseDigest = kept.OldDigest;
   *ranges = CoveringRanges(*ranges, DiffRanges(journal.Base, target), target);
   journal.Ranges = CoveringRanges(kept.Ranges, *ranges, journal.Base);
   return journal;
@@ -86,6 +90,8 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
     return WriteResult::WriteFailed;
   }
   const std::vector<std::uint8_t>& current = checked != nullptr ? checked->Bytes : read;
+  // The check took the digest of what it read already.
+  const std::uint64_t currentDigest = checked != nullptr ? checked->Digest : ContentsDigest(read);
   std::vector<std::uint8_t> target = game.File.Bytes;
   if (!SameLayout(game, current) || !ApplyPatch(BuildPatch(game, values, file.Size()), target)) {
     file.Close();
@@ -93,10 +99,11 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   }
 
   std::vector<TPatch> ranges;
-  const SaveJournal plan = PlanSave(path, game, current, target, &ranges);
+  const SaveJournal plan = PlanSave(path, game, current, currentDigest, target, &ranges);
   const bool keptJournal = plan.Kept;
   const bool journal = options.Journal && !ranges.empty();
-  if (journal && WriteJournal(path, plan.Ranges, plan.Base) != sys::ioOK) {
+  const std::vector<std::uint8_t>& base = keptJournal ? plan.Base : current;
+  if (journal && WriteJournal(path, plan.Ranges, base, plan.BaseDigest) != sys::ioOK) {
     file.Close();
     return WriteResult::JournalFailed;
   }

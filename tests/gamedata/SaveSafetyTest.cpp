@@ -260,7 +260,7 @@ TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
     fixtures::WriteFileBytes(path_, built_.bytes);
     ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
     const auto patch = gamedata::BuildPatch(SavedGame, Edits(SavedGame), built_.bytes.size());
-    ASSERT_EQ(gamedata::WriteJournal(path_, patch, built_.bytes), 0);
+    ASSERT_EQ(gamedata::WriteJournal(path_, patch, built_.bytes, gamedata::ContentsDigest(built_.bytes)), 0);
     fixtures::WriteFileBytes(path_, Patched());  // the save got that far
     gamedata::TJournal journal;
     ASSERT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Pending);
