@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDir.h"
 #include "app/SafeSave.h"
 #include "common/AppState.h"
 #include "fixtures/Builder.h"
@@ -39,23 +40,6 @@ std::string FileSystemName(const std::string& dir) {
   }
 }
 
-// A scratch directory beside the benchmark program, removed at the end.
-class DiskDir {
- public:
-  DiskDir() {
-    std::string tmpl = std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/save-cost-XXXXXX";
-    if (::mkdtemp(tmpl.data()) != nullptr) path_ = tmpl;
-  }
-  ~DiskDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // A game of about 100 KB.
 fixtures::Bytes Game() {
   fixtures::GameSpec g;
@@ -80,7 +64,8 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 void BM_SaveOneByteAgainstBareWrite(benchmark::State& state) {
   const bool firstSave = state.range(0) == 0;
-  DiskDir dir;
+  // Beside the benchmark program, on the disk it was built on.
+  BenchDir dir(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
   const fixtures::Bytes bytes = Game();
   const std::string bare = dir.Path() + "/BARE.SAV";
   common::GameFileName = dir.Path() + "/GAME1.SAV";

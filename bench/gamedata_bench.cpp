@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDir.h"
 #include "fixtures/Builder.h"
 #include "gamedata/Backup.h"
 #include "gamedata/EquipmentTable.h"
@@ -16,26 +17,6 @@
 #include "gamedata/WriteGame.h"
 
 namespace {
-
-// A scratch directory for the run, removed at the end.
-class BenchDir {
- public:
-  explicit BenchDir(const std::string& base = "/tmp") {
-    std::string tmpl = base + "/varnok-bench-XXXXXX";
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string Put(const std::string& name, const fixtures::Bytes& bytes) const {
-    fixtures::WriteFileBytes(path_ + "/" + name, bytes);
-    return path_ + "/" + name;
-  }
-
- private:
-  std::string path_;
-};
 
 // A game of about 100 KB with a full unit table.
 fixtures::GameSpec TypicalGame() {
