@@ -143,9 +143,10 @@ void CursesDriver::ReadSize() {
 }
 
 void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
-  if (y < 0 || y >= height_ || n <= 0) return;
-  for (int i = std::max(x, 0); i < std::min(x + n, width_); ++i)
-    back_[static_cast<std::size_t>(y * width_ + i)] = cells[i - x];
+  const int from = std::max(x, 0);
+  const int to = std::min(x + n, width_);
+  if (y < 0 || y >= height_ || from >= to) return;
+  std::copy(cells + (from - x), cells + (to - x), back_.begin() + (y * width_ + from));
 }
 
 Cell CursesDriver::At(int x, int y) const {
