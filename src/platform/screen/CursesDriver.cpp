@@ -170,6 +170,16 @@ short CursesDriver::PairFor(short fg, short bg) {
   return pair;  // 0 (the default colours) once the terminal's pairs run out
 }
 
+// The look of an attribute byte, worked out once: a frame has few of them.
+const cursesio::Glyph& CursesDriver::StyleFor(std::uint8_t attr) {
+  std::optional<cursesio::Glyph>& style = styles_[attr];
+  if (!style) {
+    const TerminalColors c = MapAttribute(attr, colors_);
+    style = cursesio::Glyph{L' ', c.bold, c.reverse, c.underline, PairFor(c.fg, c.bg)};
+  }
+  return *style;
+}
+
 // Each row goes to ncurses as one run, from its first changed cell to its
 // last (ncurses compares the cells between once more itself). Returns the
 // column after the run, or -1 when nothing in the row changed.
@@ -185,9 +195,9 @@ int CursesDriver::DrawRow(int y) {
   }
   run_.clear();
   for (int x = first; x <= last; ++x) {
-    TerminalColors c = MapAttribute(back[x].attr, colors_);
-    run_.push_back({static_cast<wchar_t>(Cp437ToUnicode(back[x].ch)), c.bold, c.reverse, c.underline,
-                    PairFor(c.fg, c.bg)});
+    cursesio::Glyph g = StyleFor(back[x].attr);
+    g.ch = static_cast<wchar_t>(Cp437ToUnicode(back[x].ch));
+    run_.push_back(g);
   }
   cursesio::DrawRun(first, y, run_.data(), static_cast<int>(run_.size()));
   return last + 1;
