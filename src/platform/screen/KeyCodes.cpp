@@ -43,12 +43,15 @@ std::uint16_t AltCode(char c) {
   return static_cast<std::uint16_t>(ScanCodeOf(c) << 8);
 }
 
+// Asked of every key the menu bar sees, so looked up by the scan code
+// rather than by trying each letter's code.
 char AltChar(std::uint16_t keyCode) {
   if ((keyCode & 0xFF) != 0) return '\0';
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (AltCode(c) == keyCode) return c;
-  for (char c = '0'; c <= '9'; ++c)
-    if (AltCode(c) == keyCode) return c;
+  if (keyCode == kbAlt0) return '0';
+  if (keyCode >= kbAlt1 && keyCode <= kbAlt9) return static_cast<char>('1' + ((keyCode - kbAlt1) >> 8));
+  const int scan = keyCode >> 8;
+  for (const KeyScan& k : kKeys)
+    if (k.scan == scan && k.chars[0] >= 'a' && k.chars[0] <= 'z') return k.chars[1];
   return '\0';
 }
 
