@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/screen/Colors.h"
 #include "platform/screen/CursesCalls.h"
@@ -22,6 +23,8 @@
 
 namespace screen {
 namespace {
+
+static_assert(std::has_unique_object_representations_v<Cell>, "rows of cells are compared as bytes");
 
 // Press, release and drag reports, in SGR form so that columns past 223 work.
 constexpr char kMouseOn[] = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
@@ -189,8 +192,9 @@ int CursesDriver::DrawRow(int y) {
   int first = 0;
   int last = width_ - 1;
   if (!redrawAll_) {
-    while (first < width_ && back[first] == front[first]) ++first;
-    if (first == width_) return -1;
+    // Most rows of an update are as they were: one comparison of the bytes says so.
+    if (std::memcmp(back, front, static_cast<std::size_t>(width_) * sizeof(Cell)) == 0) return -1;
+    while (back[first] == front[first]) ++first;
     while (back[last] == front[last]) --last;
   }
   run_.clear();
