@@ -178,7 +178,7 @@ const cursesio::Glyph& CursesDriver::StyleFor(std::uint8_t attr) {
   std::optional<cursesio::Glyph>& style = styles_[attr];
   if (!style) {
     const TerminalColors c = MapAttribute(attr, colors_);
-    style = cursesio::Glyph{L' ', c.bold, c.reverse, c.underline, PairFor(c.fg, c.bg)};
+    style = cursesio::Glyph{L' ', cursesio::MakeStyle(c.bold, c.reverse, c.underline, PairFor(c.fg, c.bg))};
   }
   return *style;
 }
