@@ -9,6 +9,7 @@
 namespace cursesio {
 namespace {
 SCREEN* g_screen = nullptr;
+std::vector<cchar_t> g_styles;  // a blank in each style MakeStyle made
 }  // namespace
 
 bool Open() {
@@ -43,6 +44,7 @@ void Close() {
   endwin();
   delscreen(g_screen);
   g_screen = nullptr;
+  g_styles.clear();
 }
 
 void Leave() { endwin(); }
@@ -58,15 +60,25 @@ int Columns() { return COLS; }
 void ResizeTo(int rows, int cols) { resizeterm(rows, cols); }
 void RepaintAll() { clearok(curscr, TRUE); }
 
+int MakeStyle(bool bold, bool reverse, bool underline, short pair) {
+  const attr_t attrs = (bold ? A_BOLD : A_NORMAL) | (reverse ? A_REVERSE : A_NORMAL) |
+                       (underline ? A_UNDERLINE : A_NORMAL);
+  const wchar_t blank[2] = {L' ', L'\0'};
+  cchar_t cell;
+  setcchar(&cell, blank, attrs, pair, nullptr);
+  g_styles.push_back(cell);
+  return static_cast<int>(g_styles.size() - 1);
+}
+
 void DrawRun(int x, int y, const Glyph* glyphs, int n) {
   static std::vector<cchar_t> run;
   run.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const Glyph& g = glyphs[i];
-    attr_t attrs = (g.bold ? A_BOLD : A_NORMAL) | (g.reverse ? A_REVERSE : A_NORMAL) |
-                   (g.underline ? A_UNDERLINE : A_NORMAL);
-    wchar_t text[2] = {g.ch, L'\0'};
-    setcchar(&run[static_cast<std::size_t>(i)], text, attrs, g.pair, nullptr);
+    // The style's blank with its character put in: a code page 437 glyph
+    // is always one spacing character, so the rest of the cell stays.
+    cchar_t& cell = run[static_cast<std::size_t>(i)];
+    cell = g_styles[static_cast<std::size_t>(glyphs[i].style)];
+    cell.chars[0] = glyphs[i].ch;
   }
   // The n-string form does not move the cursor, so writing the screen's last
   // cell cannot scroll it.

@@ -29,13 +29,13 @@ void ResizeTo(int rows, int cols);
 // The next refresh repaints the whole screen.
 void RepaintAll();
 
-// One screen cell as ncurses is given it.
+// A look of cells (attributes and colour pair) made once and numbered, so
+// that a run of cells needs no attribute work per cell.
+int MakeStyle(bool bold, bool reverse, bool underline, short pair);
+// One screen cell as ncurses is given it: a character in a style.
 struct Glyph {
   wchar_t ch = L' ';
-  bool bold = false;
-  bool reverse = false;
-  bool underline = false;
-  short pair = 0;
+  int style = 0;
 };
 // Writes n cells of row y from column x, in one call.
 void DrawRun(int x, int y, const Glyph* glyphs, int n);

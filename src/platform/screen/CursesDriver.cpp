@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/screen/Colors.h"
 #include "platform/screen/CursesCalls.h"
@@ -22,6 +23,8 @@
 
 namespace screen {
 namespace {
+
+static_assert(std::has_unique_object_representations_v<Cell>, "rows of cells are compared as bytes");
 
 // Press, release and drag reports, in SGR form so that columns past 223 work.
 constexpr char kMouseOn[] = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
@@ -143,9 +146,10 @@ void CursesDriver::ReadSize() {
 }
 
 void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
-  if (y < 0 || y >= height_ || n <= 0) return;
-  for (int i = std::max(x, 0); i < std::min(x + n, width_); ++i)
-    back_[static_cast<std::size_t>(y * width_ + i)] = cells[i - x];
+  const int from = std::max(x, 0);
+  const int to = std::min(x + n, width_);
+  if (y < 0 || y >= height_ || from >= to) return;
+  std::copy(cells + (from - x), cells + (to - x), back_.begin() + (y * width_ + from));
 }
 
 Cell CursesDriver::At(int x, int y) const {
@@ -169,6 +173,16 @@ short CursesDriver::PairFor(short fg, short bg) {
   return pair;  // 0 (the default colours) once the terminal's pairs run out
 }
 
+// The look of an attribute byte, worked out once: a frame has few of them.
+const cursesio::Glyph& CursesDriver::StyleFor(std::uint8_t attr) {
+  std::optional<cursesio::Glyph>& style = styles_[attr];
+  if (!style) {
+    const TerminalColors c = MapAttribute(attr, colors_);
+    style = cursesio::Glyph{L' ', cursesio::MakeStyle(c.bold, c.reverse, c.underline, PairFor(c.fg, c.bg))};
+  }
+  return *style;
+}
+
 // Each row goes to ncurses as one run, from its first changed cell to its
 // last (ncurses compares the cells between once more itself). Returns the
 // column after the run, or -1 when nothing in the row changed.
@@ -178,15 +192,16 @@ int CursesDriver::DrawRow(int y) {
   int first = 0;
   int last = width_ - 1;
   if (!redrawAll_) {
-    while (first < width_ && back[first] == front[first]) ++first;
-    if (first == width_) return -1;
+    // Most rows of an update are as they were: one comparison of the bytes says so.
+    if (std::memcmp(back, front, static_cast<std::size_t>(width_) * sizeof(Cell)) == 0) return -1;
+    while (back[first] == front[first]) ++first;
     while (back[last] == front[last]) --last;
   }
   run_.clear();
   for (int x = first; x <= last; ++x) {
-    TerminalColors c = MapAttribute(back[x].attr, colors_);
-    run_.push_back({static_cast<wchar_t>(Cp437ToUnicode(back[x].ch)), c.bold, c.reverse, c.underline,
-                    PairFor(c.fg, c.bg)});
+    cursesio::Glyph g = StyleFor(back[x].attr);
+    g.ch = static_cast<wchar_t>(Cp437ToUnicode(back[x].ch));
+    run_.push_back(g);
   }
   cursesio::DrawRun(first, y, run_.data(), static_cast<int>(run_.size()));
   return last + 1;

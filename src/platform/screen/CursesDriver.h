@@ -16,6 +16,7 @@
 // and on fatal signals (see TerminalSignals.h).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ class CursesDriver : public Driver {
   int DrawRow(int y);
   std::string LeaveBytes() const;
   short PairFor(short fg, short bg);
+  const cursesio::Glyph& StyleFor(std::uint8_t attr);
   InputEvent ResizeEvent();
   static void RestoreActive();
 
@@ -76,6 +78,7 @@ class CursesDriver : public Driver {
   int colors_ = 0;
   std::array<short, 256> pairs_{};  // colour pair by fg * 16 + bg, 0 = none yet
   short nextPair_ = 1;
+  std::array<std::optional<cursesio::Glyph>, 256> styles_;  // by attribute byte, once used
   KeyDecoder decoder_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/screen/KeyCodes.h"
 
-#include <cstring>
+#include <array>
 
 namespace screen {
 namespace {
@@ -22,18 +22,23 @@ constexpr KeyScan kKeys[] = {
     {"`~", 0x29}, {"\\|", 0x2B}, {",<", 0x33}, {".>", 0x34}, {"/?", 0x35}, {" ", 0x39},
 };
 
+// The scan code of each character, looked up directly: hot keys ask it of
+// every key.
+constexpr std::array<std::uint8_t, 256> BuildScanCodes() {
+  std::array<std::uint8_t, 256> scans{};
+  for (const KeyScan& k : kKeys)
+    for (const char* c = k.chars; *c != '\0'; ++c) scans[static_cast<unsigned char>(*c)] = k.scan;
+  return scans;
+}
+constexpr std::array<std::uint8_t, 256> kScanCodes = BuildScanCodes();
+
 bool IsLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
 
-std::uint8_t ScanCodeOf(char c) {
-  if (c == '\0') return 0;
-  for (const KeyScan& k : kKeys)
-    if (std::strchr(k.chars, c) != nullptr) return k.scan;
-  return 0;
-}
+std::uint8_t ScanCodeOf(char c) { return kScanCodes[static_cast<unsigned char>(c)]; }
 
 std::uint16_t AltCode(char c) {
   if (!IsLetterOrDigit(c)) return kbNoKey;
@@ -43,12 +48,15 @@ std::uint16_t AltCode(char c) {
   return static_cast<std::uint16_t>(ScanCodeOf(c) << 8);
 }
 
+// Asked of every key the menu bar sees, so looked up by the scan code
+// rather than by trying each letter's code.
 char AltChar(std::uint16_t keyCode) {
   if ((keyCode & 0xFF) != 0) return '\0';
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (AltCode(c) == keyCode) return c;
-  for (char c = '0'; c <= '9'; ++c)
-    if (AltCode(c) == keyCode) return c;
+  if (keyCode == kbAlt0) return '0';
+  if (keyCode >= kbAlt1 && keyCode <= kbAlt9) return static_cast<char>('1' + ((keyCode - kbAlt1) >> 8));
+  const int scan = keyCode >> 8;
+  for (const KeyScan& k : kKeys)
+    if (k.scan == scan && k.chars[0] >= 'a' && k.chars[0] <= 'z') return k.chars[1];
   return '\0';
 }
 

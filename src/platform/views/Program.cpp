@@ -1,5 +1,8 @@
 #include "platform/views/Program.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/views/DeskTop.h"
 
 namespace tv {
@@ -203,9 +206,10 @@ bool TProgram::Invalid() { return dirty; }
 
 void TProgram::Redraw() {
   Init();
-  const screen::Cell blank{' ', 0x07};
-  for (int y = 0; y < driver.Height(); ++y)
-    for (int x = 0; x < driver.Width(); ++x) driver.Put(x, y, &blank, 1);
+  // Whatever no view covers is blank: one row of blanks a row.
+  const std::vector<screen::Cell> blanks(static_cast<std::size_t>(std::max(driver.Width(), 0)),
+                                         screen::Cell{' ', 0x07});
+  for (int y = 0; y < driver.Height(); ++y) driver.Put(0, y, blanks.data(), driver.Width());
   Draw();
   PlaceCursor();
   driver.Flush();
