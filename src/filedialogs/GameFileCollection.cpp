@@ -1,6 +1,8 @@
 #include "filedialogs/GameFileCollection.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/system/DirSearch.h"
 #include "platform/system/NameCase.h"
@@ -23,7 +25,42 @@ int CompareNames(const std::string& a, const std::string& b) {
   return a.compare(b) < 0 ? -1 : 1;
 }
 
+// An item's place in Compare's order: kind (file, directory, "..") first,
+// then the upper-cased name, then the name itself; index breaks ties between
+// equal names so that the first of them stays first.
+struct SortKey {
+  std::uint8_t kind = 0;
+  std::string upper;
+  std::size_t index = 0;
+};
+
+std::uint8_t KindOf(const TGameFileRec& r) {
+  if (r.Name == "..") return 2;
+  return IsDir(r) ? 1 : 0;
+}
+
 }  // namespace
+
+void TGameFileCollection::InsertAll(std::vector<TGameFileRec> items) {
+  std::vector<SortKey> keys(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    keys[i].kind = KindOf(items[i]);
+    keys[i].upper = sys::ToUpperAscii(items[i].Name);
+    keys[i].index = i;
+  }
+  // Upper-cased names compare as unsigned bytes with a prefix first, as
+  // CompareNames does; the raw names then order those equal in it.
+  std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
+    if (a.kind != b.kind) return a.kind < b.kind;
+    if (const int c = a.upper.compare(b.upper); c != 0) return c < 0;
+    if (const int c = items[a.index].Name.compare(items[b.index].Name); c != 0) return c < 0;
+    return a.index < b.index;
+  });
+  std::vector<TGameFileRec> sorted;
+  sorted.reserve(items.size());
+  for (const SortKey& k : keys) sorted.push_back(std::move(items[k.index]));
+  tv::TSortedCollection<TGameFileRec>::InsertAll(std::move(sorted));
+}
 
 int TGameFileCollection::Compare(const TGameFileRec& key1, const TGameFileRec& key2) const {
   if (key1.Name == key2.Name) return 0;

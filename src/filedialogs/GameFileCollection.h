@@ -15,6 +15,11 @@ class TGameFileCollection : public tv::TSortedCollection<TGameFileRec> {
   TGameFileCollection() : tv::TSortedCollection<TGameFileRec>(false) {}
 
   int Compare(const TGameFileRec& key1, const TGameFileRec& key2) const override;
+
+  // The base's InsertAll, with the items first put in Compare's order by a
+  // key made once per item (its kind and upper-cased name) instead of
+  // upper-casing both names at every comparison of the sort.
+  void InsertAll(std::vector<TGameFileRec> items);
 };
 
 }  // namespace filedialogs

@@ -71,6 +71,25 @@ TEST(GameFileListing, CompareOrdersNamesDirectoriesAndParent) {
   }
 }
 
+// The keyed sort of InsertAll puts items where Compare puts them, also
+// between names that differ only in case or where upper-casing moves a
+// letter past "_", and refuses a name already present.
+TEST(GameFileListing, InsertAllKeepsCompareOrder) {
+  const auto file = [](const char* n) { return TGameFileRec{.Attr = sys::faArchive, .Name = n, .Title = {}}; };
+  const auto dir = [](const char* n) { return TGameFileRec{.Attr = sys::faDirectory, .Name = n, .Title = {}}; };
+  const std::vector<TGameFileRec> items = {
+      dir(".."),      file("b.sav"), dir("Mid"),    file("_X.SAV"), file("A"),   file("\x82.SAV"), file("AB"),
+      file("B.SAV"),  dir("ALPHA"),  file("a"),     file("b.sav"),  dir("zeta"), file("Ab"),        file("ab")};
+  filedialogs::TGameFileCollection c;
+  c.InsertAll({file("GAME2.SAV"), dir("beta")});
+  c.InsertAll(items);
+  std::vector<std::string> names;
+  for (const TGameFileRec& r : c) names.push_back(r.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "a", "AB", "Ab", "ab", "B.SAV", "b.sav", "GAME2.SAV", "_X.SAV",
+                                             "\x82.SAV", "ALPHA", "beta", "Mid", "zeta", ".."}));
+  for (std::size_t i = 1; i < c.Count(); ++i) EXPECT_LT(c.Compare(c[i - 1], c[i]), 0) << c[i].Name;
+}
+
 TEST(GameFileListing, NoParentAtTheRoot) {
   ScratchCwd cwd;
   const auto root = ListGameFiles("/*.NO-SUCH-EXTENSION");

@@ -61,7 +61,8 @@ class TSortedCollection {
   }
 
   // Inserts every item as Insert would, one by one, but sorts once: for
-  // filling a collection with many items.
+  // filling a collection with many items. Items already in order (as a
+  // subclass with a cheaper key may put them) are not sorted again.
   void InsertAll(std::vector<T> items) {
     const auto less = [this](const T& a, const T& b) { return Compare(a, b) < 0; };
     const std::size_t before = items_.size();
@@ -71,7 +72,7 @@ class TSortedCollection {
       for (T& item : items) items_.push_back(std::move(item));
     }
     const auto mid = items_.begin() + static_cast<std::ptrdiff_t>(before);
-    std::stable_sort(mid, items_.end(), less);
+    if (!std::is_sorted(mid, items_.end(), less)) std::stable_sort(mid, items_.end(), less);
     std::inplace_merge(items_.begin(), mid, items_.end(), less);
     if (!duplicates)
       items_.erase(std::unique(items_.begin(), items_.end(),
