@@ -26,12 +26,14 @@ int CompareNames(const std::string& a, const std::string& b) {
 }
 
 // An item's place in Compare's order: kind (file, directory, "..") first,
-// then the upper-cased name, then the name itself; index breaks ties between
-// equal names so that the first of them stays first.
+// then the upper-cased name, then the name itself. The first eight bytes of
+// the upper-cased name, as a big-endian number padded with NULs (which no
+// name holds), order most names without a look at the strings; index
+// breaks ties between equal names so that the first of them stays first.
 struct SortKey {
-  std::uint8_t kind = 0;
-  std::string upper;
+  std::uint64_t prefix = 0;
   std::size_t index = 0;
+  std::uint8_t kind = 0;
 };
 
 std::uint8_t KindOf(const TGameFileRec& r) {
@@ -39,20 +41,28 @@ std::uint8_t KindOf(const TGameFileRec& r) {
   return IsDir(r) ? 1 : 0;
 }
 
+std::uint64_t PrefixOf(const std::string& upper) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    prefix = (prefix << 8) | (i < upper.size() ? static_cast<unsigned char>(upper[i]) : 0U);
+  return prefix;
+}
+
 }  // namespace
 
 void TGameFileCollection::InsertAll(std::vector<TGameFileRec> items) {
+  std::vector<std::string> upper(items.size());
   std::vector<SortKey> keys(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
-    keys[i].kind = KindOf(items[i]);
-    keys[i].upper = sys::ToUpperAscii(items[i].Name);
-    keys[i].index = i;
+    upper[i] = sys::ToUpperAscii(items[i].Name);
+    keys[i] = SortKey{PrefixOf(upper[i]), i, KindOf(items[i])};
   }
   // Upper-cased names compare as unsigned bytes with a prefix first, as
   // CompareNames does; the raw names then order those equal in it.
-  std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
+  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
     if (a.kind != b.kind) return a.kind < b.kind;
-    if (const int c = a.upper.compare(b.upper); c != 0) return c < 0;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (const int c = upper[a.index].compare(upper[b.index]); c != 0) return c < 0;
     if (const int c = items[a.index].Name.compare(items[b.index].Name); c != 0) return c < 0;
     return a.index < b.index;
   });
