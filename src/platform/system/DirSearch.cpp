@@ -21,6 +21,11 @@ namespace {
 constexpr std::uint8_t kSpecialBits = faHidden | faSysFile | faDirectory;
 
 bool Match(std::string_view p, std::string_view n) {
+  // "*" and a plain tail, as "*.SAV": the name ends in the tail.
+  if (!p.empty() && p.front() == '*' && p.find_first_of("*?", 1) == std::string_view::npos) {
+    const std::string_view tail = p.substr(1);
+    return n.size() >= tail.size() && EqualsNoCase(n.substr(n.size() - tail.size()), tail);
+  }
   // Greedy with one backtrack point: the last '*' seen.
   std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
   while (ni < n.size()) {

@@ -28,7 +28,8 @@ TEST(Wildcard, MatchesWholeNameWithoutCase) {
       {"*.*", "..", true},            {"*.*", "a.b", true},          {"G*.*", "Saves", false},
       {"FOO.*", "FOO", true},         {"FOO.*", "FOOD", false},      {"*1*", "GAME1.SAV", true},
       {"a*b*c", "aXbYbZc", true},     {"a*b*c", "aXbYbZ", false},    {"", "", true},
-      {"", "a", false},               {"MY GAME.SAV", "my game.sav", true},
+      {"", "a", false},               {"MY GAME.SAV", "my game.sav", true}, {"*.SAV", ".sav", true},
+      {"*.SAV", "SAV", false},
   };
   for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
