@@ -72,9 +72,14 @@ class TSortedCollection {
       for (T& item : items) items_.push_back(std::move(item));
     }
     const auto mid = items_.begin() + static_cast<std::ptrdiff_t>(before);
-    if (!std::is_sorted(mid, items_.end(), less)) std::stable_sort(mid, items_.end(), less);
+    // Without duplicates, new items in strictly rising order into an empty
+    // collection need neither the sort nor the removal of equal ones.
+    const bool rising = !duplicates && std::adjacent_find(mid, items_.end(), [this](const T& a, const T& b) {
+                                         return Compare(a, b) >= 0;
+                                       }) == items_.end();
+    if (!rising && !std::is_sorted(mid, items_.end(), less)) std::stable_sort(mid, items_.end(), less);
     std::inplace_merge(items_.begin(), mid, items_.end(), less);
-    if (!duplicates)
+    if (!duplicates && !(rising && before == 0))
       items_.erase(std::unique(items_.begin(), items_.end(),
                                [this](const T& a, const T& b) { return Compare(a, b) == 0; }),
                    items_.end());

@@ -54,6 +54,36 @@ TEST(SortedCollectionTest, WithoutDuplicatesAnEqualEntryIsRefused) {
   EXPECT_EQ(c[0].second, 'a');
 }
 
+// InsertAll ends as inserting the items one by one would: also when they
+// come already in order (which it does not sort again), with equal keys
+// among them, or with keys the collection holds already.
+TEST(SortedCollectionTest, InsertAllEndsAsInsertOneByOne) {
+  using Items = std::vector<std::pair<int, char>>;
+  struct Case {
+    const char* what;
+    Items held, added;
+  } const cases[] = {
+      {"unordered", {}, {{3, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}}},
+      {"rising", {}, {{1, 'a'}, {2, 'b'}, {3, 'c'}}},
+      {"in order with equal keys", {}, {{1, 'a'}, {1, 'b'}, {2, 'c'}, {2, 'd'}}},
+      {"rising over held keys", {{2, 'x'}, {4, 'y'}}, {{1, 'a'}, {2, 'b'}, {3, 'c'}, {4, 'd'}}},
+      {"unordered over held keys", {{2, 'x'}}, {{2, 'a'}, {1, 'b'}, {2, 'c'}}},
+  };
+  for (const Case& k : cases) {
+    for (const bool duplicates : {false, true}) {
+      SCOPED_TRACE(std::string(k.what) + (duplicates ? ", duplicates" : ", no duplicates"));
+      ByKey one(duplicates), all(duplicates);
+      for (const auto& e : k.held) {
+        one.Insert(e);
+        all.Insert(e);
+      }
+      for (const auto& e : k.added) one.Insert(e);
+      all.InsertAll(k.added);
+      EXPECT_EQ(all.Items(), one.Items());
+    }
+  }
+}
+
 TEST(SortedCollectionTest, StringsSortByUnsignedBytes) {
   TStringCollection c;
   for (const char* s : {"\xE9 Skirmisher", "\x01 Light", "b", "B", "\x0B Siege"}) c.Insert(s);
