@@ -26,10 +26,10 @@ int CompareNames(const std::string& a, const std::string& b) {
 }
 
 // An item's place in Compare's order: kind (file, directory, "..") first,
-// then the upper-cased name, then the name itself. The first eight bytes of
-// the upper-cased name, as a big-endian number padded with NULs (which no
-// name holds), order most names without a look at the strings; index
-// breaks ties between equal names so that the first of them stays first.
+// then the name as CompareNames orders it. The first eight bytes of the
+// upper-cased name, as a big-endian number padded with NULs (which no name
+// holds), order most names without a look at the strings; index breaks
+// ties between equal names so that the first of them stays first.
 struct SortKey {
   std::uint64_t prefix = 0;
   std::size_t index = 0;
@@ -41,35 +41,48 @@ std::uint8_t KindOf(const TGameFileRec& r) {
   return IsDir(r) ? 1 : 0;
 }
 
-std::uint64_t PrefixOf(const std::string& upper) {
+std::uint64_t PrefixOf(const std::string& name) {
   std::uint64_t prefix = 0;
   for (std::size_t i = 0; i < 8; ++i)
-    prefix = (prefix << 8) | (i < upper.size() ? static_cast<unsigned char>(upper[i]) : 0U);
+    prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(sys::UpperAscii(name[i])) : 0U);
   return prefix;
+}
+
+// Puts items[order[k]] at place k for every k, moving each item once
+// along the cycles of the permutation; order is spent on the way.
+void Permute(std::vector<TGameFileRec>& items, std::vector<std::size_t>& order) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (order[i] == i) continue;
+    TGameFileRec first = std::move(items[i]);
+    std::size_t j = i;
+    while (order[j] != i) {
+      const std::size_t from = order[j];
+      items[j] = std::move(items[from]);
+      order[j] = j;
+      j = from;
+    }
+    items[j] = std::move(first);
+    order[j] = j;
+  }
 }
 
 }  // namespace
 
 void TGameFileCollection::InsertAll(std::vector<TGameFileRec> items) {
-  std::vector<std::string> upper(items.size());
   std::vector<SortKey> keys(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    upper[i] = sys::ToUpperAscii(items[i].Name);
-    keys[i] = SortKey{PrefixOf(upper[i]), i, KindOf(items[i])};
-  }
-  // Upper-cased names compare as unsigned bytes with a prefix first, as
-  // CompareNames does; the raw names then order those equal in it.
-  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+  for (std::size_t i = 0; i < items.size(); ++i) keys[i] = SortKey{PrefixOf(items[i].Name), i, KindOf(items[i])};
+  std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
     if (a.kind != b.kind) return a.kind < b.kind;
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    if (const int c = upper[a.index].compare(upper[b.index]); c != 0) return c < 0;
-    if (const int c = items[a.index].Name.compare(items[b.index].Name); c != 0) return c < 0;
-    return a.index < b.index;
+    const std::string& nameA = items[a.index].Name;
+    const std::string& nameB = items[b.index].Name;
+    if (nameA == nameB) return a.index < b.index;
+    return CompareNames(nameA, nameB) < 0;
   });
-  std::vector<TGameFileRec> sorted;
-  sorted.reserve(items.size());
-  for (const SortKey& k : keys) sorted.push_back(std::move(items[k.index]));
-  tv::TSortedCollection<TGameFileRec>::InsertAll(std::move(sorted));
+  std::vector<std::size_t> order(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
+  Permute(items, order);
+  tv::TSortedCollection<TGameFileRec>::InsertAll(std::move(items));
 }
 
 int TGameFileCollection::Compare(const TGameFileRec& key1, const TGameFileRec& key2) const {
