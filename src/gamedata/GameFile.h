@@ -29,7 +29,9 @@ class GameFile {
   // Always from the file itself, never from the bytes ReadAll took.
   int ReadFromFile(std::uint64_t pos, void* buf, std::size_t n);
   int WriteAt(std::uint64_t pos, const void* buf, std::size_t n);
-  int Flush() { return file_.Flush(); }
+  // The game is patched in place, its size never changes: its data is what
+  // a flush waits for.
+  int Flush() { return file_.FlushData(); }
   int Close() { return file_.Close(); }
 
  private:

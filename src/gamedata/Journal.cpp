@@ -212,7 +212,7 @@ RestoreResult RestoreJournal(const std::string& gamePath, const TJournal& journa
   int e = sys::ioOK;
   for (const TPatch& range : journal.Ranges)
     if (!e) e = file.WriteAt(range.Pos, range.Bytes.data(), range.Bytes.size());
-  if (!e) e = file.Flush();
+  if (!e) e = file.FlushData();  // in place: the size stays
   const int closeError = file.Close();
   if (!e) e = closeError;
   if (!e) e = RemoveJournal(gamePath);

@@ -64,7 +64,8 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
   flags |= O_NOCTTY;
   // Opened without blocking, so that a named pipe with no writer cannot
   // hang the program; pipes and sockets are then refused like directories.
-  // A new file is private until it is complete; its owner then sets its mode.
+  // A new file is private (0600) until it is complete; whoever writes it
+  // then sets its mode on the descriptor.
   const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK, mode == OpenMode::CreateNew ? 0600 : 0666);
   if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return Fail(ioFileExists, errno);
   if (fd < 0) {
@@ -223,6 +224,12 @@ int File::SetOwner(std::int64_t uid, std::int64_t gid) {
 }
 
 int File::Flush() {
+  if (const int fault = CheckFault(FaultOp::Flush, path_)) return fault;
+  if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
+  return ::fsync(fd_) == 0 ? ioOK : Fail(ioWriteError, errno);
+}
+
+int File::FlushData() {
   if (const int fault = CheckFault(FaultOp::Flush, path_)) return fault;
   if (fd_ < 0) return Fail(ioFileNotOpen, EBADF);
   return ::fdatasync(fd_) == 0 ? ioOK : Fail(ioWriteError, errno);

@@ -77,9 +77,13 @@ class File {
   int SetMode(std::uint32_t mode);
   // Sets the open file's owner and group (fchown); -1 leaves one as it is.
   int SetOwner(std::int64_t uid, std::int64_t gid);
-  // Waits until what was written is on the disk, with what reading it back
-  // needs (its size); a changed time alone is not waited for.
+  // Waits until what was written is on the disk, with all of the file's
+  // status (its size, mode and owner).
   int Flush();
+  // The same for a file rewritten in place, whose size and status stay: only
+  // its data (and what reading it back needs) is waited for, not a changed
+  // time. A Flush for the fault seam.
+  int FlushData();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
   // The open descriptor, for the calls this class does not make (isatty,
