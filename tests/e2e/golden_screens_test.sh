@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# What the terminal shows, colours and cursor included, is exactly the
-# checked-in capture: `varnok 3` at 80x25 on xterm-256color, its first
-# frame and the frame after one Down in the roster. Any change to how the
-# driver writes the screen must leave these captures as they are.
+# What the terminal shows, colours and cursor included, is exactly what the
+# checked-in capture shows: `varnok 3` at 80x25 on xterm-256color, its
+# first frame and the frame after one Down in the roster. Any change to how
+# the driver writes the screen must leave what these captures show as it
+# is. They are compared cell by cell as shown_cells.py reads them, since a
+# terminal keeps a foreground for a blank that it never shows.
 # Run with VARNOK_RECAPTURE=1 to write the captures anew.
 . "$(dirname "$0")/lib.sh"
 
@@ -17,8 +19,9 @@ capture() {
     e2e_tmux display -p -t e2e '#{?cursor_flag,cursor at #{cursor_x} #{cursor_y},cursor hidden}'
   } >"$out"
   [ -n "${VARNOK_RECAPTURE:-}" ] && return 0
-  cmp -s "$screens/$1" "$out" ||
-    fail "$1 differs from the capture: $(diff <(cat -v "$screens/$1") <(cat -v "$out") | head -20)"
+  local differ
+  differ=$(python3 "$(dirname "$0")/shown_cells.py" "$screens/$1" "$out" 80) ||
+    fail "$1 shows otherwise than the capture: $(head -20 <<<"$differ")"
 }
 
 e2e_demo

@@ -1,6 +1,5 @@
 #include "platform/screen/CursesDriver.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -8,16 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
 
-#include "platform/screen/Colors.h"
-#include "platform/screen/CursesCalls.h"
-#include "platform/screen/Cp437.h"
+#include "platform/screen/TermInfo.h"
 #include "platform/screen/TerminalSignals.h"
 #include "platform/system/TerminalRestore.h"
 
@@ -45,11 +40,53 @@ void WriteAll(const char* bytes, std::size_t n) {
 
 void WriteAll(const std::string& text) { WriteAll(text.data(), text.size()); }
 
-// Output is UTF-8 whatever the environment's locale; only the character
-// type category is touched, so number formatting stays as it was.
-void UseUtf8Locale() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+// Standard input and output as a terminal with a terminfo description that
+// can place the cursor, read into what TermOutput needs of it.
+TerminalStrings OpenTerminal() {
+  if (g_active != nullptr) throw std::runtime_error("the terminal is already in use");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("standard input and output must be a terminal");
+  if (!terminfo::Load()) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot drive terminal type ") + (term ? term : "(unset)"));
+  }
+  using terminfo::String;
+  TerminalStrings s;
+  s.cursorAddress = String("cup");
+  s.columnAddress = String("hpa");
+  s.repeatChar = String("rep");
+  s.eraseChars = String("ech");
+  s.eraseInColour = terminfo::Flag("bce");
+  s.resetModes = String("sgr0");
+  s.bold = String("bold");
+  s.reverse = String("rev");
+  s.underline = String("smul");
+  s.cursorOn = String("cnorm");
+  s.cursorOff = String("civis");
+  s.moveInModes = terminfo::Flag("msgr");
+  s.lastCellScrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
+  s.format = terminfo::Format;
+  s.setForeground = String("setaf");
+  s.setBackground = String("setab");
+  if (s.setForeground.empty() || s.setBackground.empty()) {
+    s.setForeground = String("setf");
+    s.setBackground = String("setb");
+    s.pcColourOrder = true;
+  }
+  if (!s.setForeground.empty() && !s.setBackground.empty()) s.colors = std::max(terminfo::Number("colors"), 0);
+  return s;
+}
+
+// Raw input as the event loop reads it: every key as it is typed (Ctrl+C,
+// Ctrl+S, Ctrl+Q and Ctrl+Z too), no echo, carriage return as it comes, and
+// no newline translation on output.
+termios RawMode(termios mode) {
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  mode.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  return mode;
 }
 
 void OnTerminate() {
@@ -66,33 +103,22 @@ std::uint64_t MonotonicMs() {
 
 }  // namespace
 
-CursesDriver::CursesDriver() : decoder_(MonotonicMs) {
-  if (g_active != nullptr) throw std::runtime_error("the terminal is already in use");
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw std::runtime_error("standard input and output must be a terminal");
-  UseUtf8Locale();
-  InstallSignalHandlers();  // before ncurses, which then keeps its own away
-  if (!cursesio::Open()) {
-    RemoveSignalHandlers();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot drive terminal type ") + (term ? term : "(unset)"));
-  }
+CursesDriver::CursesDriver() : output_(OpenTerminal()), decoder_(MonotonicMs) {
   InstallSignalHandlers();
-  colors_ = cursesio::Colors();
-  // What a fatal signal writes: mouse off, attributes reset, cursor shown,
-  // alternate screen left (ncurses' own strings for this terminal).
-  cursorOn_ = cursesio::Capability("cnorm", "");
-  cursorOff_ = cursesio::Capability("civis", "");
-  SetLeaveBytes(std::string(kMouseOff) + cursesio::Capability("sgr0", "\x1B[0m") +
-                cursesio::Capability("cnorm", "\x1B[?25h") + cursesio::Capability("rmcup", ""));
+  tcgetattr(STDIN_FILENO, &shellMode_);
+  rawMode_ = RawMode(shellMode_);
+  // The alternate screen, insert mode off, cursor keys in their normal mode
+  // and the meta key on: all with the first frame.
+  enter_ = terminfo::String("smcup") + terminfo::String("rmir") + terminfo::String("rmkx") +
+           terminfo::String("smm");
   active_ = true;
   g_active = this;
   sys::SetTerminalRestoreHook(RestoreActive);
   g_previousTerminate = std::set_terminate(OnTerminate);
   static const bool atExit = std::atexit(RestoreActive) == 0;  // exit() from anywhere
   (void)atExit;
+  SetMode(rawMode_);
   ReadSize();
-  mouseOnPending_ = true;  // the first Flush enters the screen, with the mouse on
 }
 
 CursesDriver::~CursesDriver() { Shutdown(); }
@@ -101,48 +127,64 @@ void CursesDriver::RestoreActive() {
   if (g_active != nullptr) g_active->Shutdown();
 }
 
+void CursesDriver::SetMode(const termios& mode) { tcsetattr(STDIN_FILENO, TCSADRAIN, &mode); }
+
 void CursesDriver::Shutdown() {
   if (!active_) return;
   active_ = false;
-  if (!suspended_) WriteAll(LeaveBytes());
-  cursesio::Close();
+  if (!suspended_) {
+    WriteAll(leave_);
+    SetMode(shellMode_);
+  }
+  terminfo::Unload();
   RemoveSignalHandlers();
   std::set_terminate(g_previousTerminate);
   sys::SetTerminalRestoreHook(nullptr);
   g_active = nullptr;
 }
 
-
 void CursesDriver::Suspend() {
   if (!active_ || suspended_) return;
-  WriteAll(LeaveBytes());
-  cursesio::Leave();
+  WriteAll(leave_);
+  SetMode(shellMode_);
   suspended_ = true;
 }
 
 void CursesDriver::Resume() {
   if (!active_ || !suspended_) return;
   suspended_ = false;
-  cursesio::Return();
+  SetMode(rawMode_);
   ReadSize();
-  cursesio::RepaintAll();
-  redrawAll_ = true;
-  shownCursor_ = -1;
+  output_.Forget();
+  enterPending_ = true;
   mouseOnPending_ = true;
   Flush();
 }
 
+// The size from the terminal, else from the environment or the description.
 void CursesDriver::ReadSize() {
+  int rows = 0, cols = 0;
   winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-    cursesio::ResizeTo(ws.ws_row, ws.ws_col);
-  if (cursesio::Lines() == height_ && cursesio::Columns() == width_) return;
-  width_ = cursesio::Columns();
-  height_ = cursesio::Lines();
-  auto size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  back_.assign(size, Cell{});
-  front_.assign(size, Cell{});
-  redrawAll_ = true;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+  } else {
+    const char* lines = std::getenv("LINES");
+    const char* columns = std::getenv("COLUMNS");
+    rows = lines != nullptr ? std::atoi(lines) : 0;
+    cols = columns != nullptr ? std::atoi(columns) : 0;
+    if (rows <= 0) rows = std::max(terminfo::Number("lines"), 0);
+    if (cols <= 0) cols = std::max(terminfo::Number("cols"), 0);
+    if (rows <= 0 || rows > 1000) rows = 24;
+    if (cols <= 0 || cols > 1000) cols = 80;
+  }
+  if (rows == height_ && cols == width_) return;
+  width_ = cols;
+  height_ = rows;
+  back_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Cell{});
+  output_.Resize(width_, height_);
+  leave_ = LeaveBytes();
+  SetLeaveBytes(leave_);  // what a fatal signal writes
 }
 
 void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
@@ -163,80 +205,23 @@ void CursesDriver::SetCursor(int x, int y, bool visible) {
   cursorVisible_ = visible && x >= 0 && y >= 0 && x < width_ && y < height_;
 }
 
-short CursesDriver::PairFor(short fg, short bg) {
-  if (fg < 0 || bg < 0) return 0;
-  short& pair = pairs_[static_cast<std::size_t>(fg * 16 + bg)];
-  if (pair == 0 && nextPair_ < cursesio::ColorPairs()) {
-    cursesio::InitPair(nextPair_, fg, bg);
-    pair = nextPair_++;
-  }
-  return pair;  // 0 (the default colours) once the terminal's pairs run out
-}
-
-// The look of an attribute byte, worked out once: a frame has few of them.
-const cursesio::Glyph& CursesDriver::StyleFor(std::uint8_t attr) {
-  std::optional<cursesio::Glyph>& style = styles_[attr];
-  if (!style) {
-    const TerminalColors c = MapAttribute(attr, colors_);
-    style = cursesio::Glyph{L' ', cursesio::MakeStyle(c.bold, c.reverse, c.underline, PairFor(c.fg, c.bg))};
-  }
-  return *style;
-}
-
-// Each row goes to ncurses as one run, from its first changed cell to its
-// last (ncurses compares the cells between once more itself). Returns the
-// column after the run, or -1 when nothing in the row changed.
-int CursesDriver::DrawRow(int y) {
-  const Cell* back = &back_[static_cast<std::size_t>(y * width_)];
-  const Cell* front = &front_[static_cast<std::size_t>(y * width_)];
-  int first = 0;
-  int last = width_ - 1;
-  if (!redrawAll_) {
-    // Most rows of an update are as they were: one comparison of the bytes says so.
-    if (std::memcmp(back, front, static_cast<std::size_t>(width_) * sizeof(Cell)) == 0) return -1;
-    while (back[first] == front[first]) ++first;
-    while (back[last] == front[last]) --last;
-  }
-  run_.clear();
-  for (int x = first; x <= last; ++x) {
-    cursesio::Glyph g = StyleFor(back[x].attr);
-    g.ch = static_cast<wchar_t>(Cp437ToUnicode(back[x].ch));
-    run_.push_back(g);
-  }
-  cursesio::DrawRun(first, y, run_.data(), static_cast<int>(run_.size()));
-  return last + 1;
-}
-
 void CursesDriver::Flush() {
   if (!active_ || suspended_) return;
-  int endX = -1, endY = 0;
-  for (int y = 0; y < height_; ++y) {
-    const int end = DrawRow(y);
-    if (end >= 0) endX = end, endY = y;
-  }
-  front_ = back_;
-  redrawAll_ = false;
-  // A hidden cursor is left where writing the last changed cell puts the
-  // terminal's own, so that ncurses sends no move for it.
-  if (cursorVisible_) cursesio::MoveCursor(cursorX_, cursorY_);
-  else if (endX >= 0) cursesio::MoveCursor(std::min(endX, width_ - 1), endY);
-  cursesio::Refresh();  // the update in one write, but for a first frame larger than ncurses' buffer
-  // What ncurses does not send in that write: only when it changes.
-  std::string modes;
-  int show = cursorVisible_ ? 1 : 0;
-  if (show != shownCursor_) {
-    modes += cursorVisible_ ? cursorOn_ : cursorOff_;
-    shownCursor_ = show;
-  }
-  if (mouseOnPending_) {
-    modes += kMouseOn;
-    mouseOnPending_ = false;
-  }
-  if (!modes.empty()) WriteAll(modes.data(), modes.size());
+  update_.clear();
+  if (enterPending_) update_ += enter_;
+  output_.Update(back_, cursorX_, cursorY_, cursorVisible_, update_);
+  if (mouseOnPending_) update_ += kMouseOn;
+  enterPending_ = mouseOnPending_ = false;
+  if (!update_.empty()) WriteAll(update_);
 }
 
-// Mouse reports off and the cursor shown, in one write, before ncurses leaves.
-std::string CursesDriver::LeaveBytes() const { return kMouseOff + cursorOn_; }
+// Mouse reports off, attributes reset, the bottom line cleared with the
+// cursor on it and shown, the alternate screen left: a terminal without one
+// then has the shell's prompt below the last frame.
+std::string CursesDriver::LeaveBytes() const {
+  return kMouseOff + terminfo::String("sgr0") + terminfo::Format(terminfo::String("cup"), height_ - 1, 0) +
+         terminfo::String("el") + terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
+}
 
 std::uint64_t CursesDriver::NowMs() const { return MonotonicMs(); }
 
@@ -273,8 +258,7 @@ InputEvent CursesDriver::Poll(int timeoutMs) {
     }
     if (TakeSignal(SignalFlag::Resize)) {
       ReadSize();
-      cursesio::RepaintAll();
-      redrawAll_ = true;
+      output_.Forget();
       return ResizeEvent();
     }
     InputEvent e = decoder_.Next();

@@ -1,28 +1,30 @@
 #pragma once
-// The driver for real terminals, on ncursesw.
+// The driver for real terminals, on ncurses' terminfo library.
 //
-// Input: ncurses' keypad decoding stays off; we read the raw bytes from the
-// terminal ourselves and hand them to KeyDecoder (see there why). Mouse
-// reports are switched on with the SGR escape sequences directly, so ncurses'
-// own mouse handling and click timing are not used at all.
-//
-// Output: every cell goes through the CP437 table as a wide character; Put
-// writes a back buffer and Flush sends only the rows that changed, each
-// update to the terminal in one write. Nothing is drawn before the first
+// The terminal's description comes from terminfo; its modes (raw input, no
+// echo) are set with termios here, and nothing is written until the first
 // Flush, which enters the screen with the program's first frame.
+//
+// Input: we read the raw bytes from the terminal ourselves and hand them to
+// KeyDecoder (see there why). Mouse reports are switched on with the SGR
+// escape sequences directly; clicks are timed by the framework.
+//
+// Output: Put writes a back buffer; Flush has TermOutput work out the bytes
+// of the cells that changed (each through the CP437 table as UTF-8) and
+// sends the whole update in one write.
 //
 // The terminal is restored by the destructor or Shutdown, by the fatal I/O
 // error report (sys::RestoreTerminal), by an uncaught exception, at exit,
 // and on fatal signals (see TerminalSignals.h).
-#include <array>
+#include <termios.h>
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/screen/CursesCalls.h"
 #include "platform/screen/Driver.h"
 #include "platform/screen/KeyDecoder.h"
+#include "platform/screen/TermOutput.h"
 
 namespace screen {
 
@@ -52,10 +54,8 @@ class CursesDriver : public Driver {
 
  private:
   void ReadSize();
-  int DrawRow(int y);
+  void SetMode(const termios& mode);
   std::string LeaveBytes() const;
-  short PairFor(short fg, short bg);
-  const cursesio::Glyph& StyleFor(std::uint8_t attr);
   InputEvent ResizeEvent();
   static void RestoreActive();
 
@@ -64,21 +64,18 @@ class CursesDriver : public Driver {
   bool inputClosed_ = false;
   int width_ = 0;
   int height_ = 0;
-  std::vector<Cell> back_;   // what the views wrote
-  std::vector<Cell> front_;  // what the terminal shows
-  bool redrawAll_ = true;
-  bool mouseOnPending_ = false;        // mouse reports go on with the next Flush
-  std::vector<cursesio::Glyph> run_;  // the row DrawRow hands to ncurses
+  std::vector<Cell> back_;  // what the views wrote
+  TermOutput output_;       // what the terminal shows, and how to change it
+  std::string update_;      // the bytes of one Flush
+  std::string enter_;       // entering the screen: alternate screen, keys and meta modes
+  std::string leave_;       // leaving it: mouse off, modes reset, bottom line, cursor shown
+  termios shellMode_{};     // the terminal's mode before we started
+  termios rawMode_{};
+  bool enterPending_ = true;    // the next Flush enters the screen
+  bool mouseOnPending_ = true;  // and switches mouse reports on
   int cursorX_ = 0;
   int cursorY_ = 0;
   bool cursorVisible_ = false;
-  int shownCursor_ = -1;  // the cursor state last sent (1 shown, 0 hidden)
-  std::string cursorOn_;   // the terminal's cnorm and civis
-  std::string cursorOff_;
-  int colors_ = 0;
-  std::array<short, 256> pairs_{};  // colour pair by fg * 16 + bg, 0 = none yet
-  short nextPair_ = 1;
-  std::array<std::optional<cursesio::Glyph>, 256> styles_;  // by attribute byte, once used
   KeyDecoder decoder_;
 };
 
