@@ -83,6 +83,7 @@ TerminalStrings OpenTerminal() {
 termios RawMode(termios mode) {
   mode.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
   mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  mode.c_lflag |= NOFLSH;
   mode.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
   mode.c_cc[VMIN] = 1;
   mode.c_cc[VTIME] = 0;
