@@ -41,14 +41,17 @@ Run RosterKeys(const std::string& varnok, const std::string& dir, int keys) {
   if (!p.WaitFor(kVarnokFrameDone)) return run;
   p.Settle(0.05);
   const double cpu = p.CpuSeconds();
-  const long writes = p.WriteCalls();
+  const PtyProcess::Written before = p.WriteCounts();
+  run.frameBytes = static_cast<double>(before.bytes);
   for (int i = 0; i < keys; ++i) {
     p.Type(i % 2 == 0 ? kDown : kUp);
     if (!p.WaitOutput()) return run;
     p.Settle(0.002);  // the rest of the step, should it come in pieces
   }
   run.cpu = (p.CpuSeconds() - cpu) / keys;
-  run.writesPerKey = static_cast<double>(p.WriteCalls() - writes) / keys;
+  const PtyProcess::Written after = p.WriteCounts();
+  run.writesPerKey = static_cast<double>(after.calls - before.calls) / keys;
+  run.bytesPerKey = static_cast<double>(after.bytes - before.bytes) / keys;
   p.Type(kAltX);
   double total = 0;
   int status = 0;

@@ -13,6 +13,8 @@ struct Run {
   double wall = 0;  // start to the frame (or to the end, for a program that draws nothing)
   double cpu = 0;   // the whole run
   double writesPerKey = 0;
+  double bytesPerKey = 0;   // written to the terminal
+  double frameBytes = 0;    // from the start to the first frame
   bool ok = false;
 };
 
@@ -23,7 +25,8 @@ Run StartToFrame(const std::vector<std::string>& argv, const std::string& dir, s
 // A program that draws nothing: start to end.
 Run StartToEnd(const std::vector<std::string>& argv, const std::string& dir);
 // `varnok 3` in dir: Down and Up, `keys` in all, each awaited on the
-// screen; the CPU and the write calls per key, start-up excluded.
+// screen; the CPU, the write calls and the bytes per key, start-up excluded,
+// and the bytes of the first frame.
 Run RosterKeys(const std::string& varnok, const std::string& dir, int keys);
 
 }  // namespace procbench

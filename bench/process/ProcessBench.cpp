@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   if (!base.empty()) {
     constexpr int kKeys = 200;
     Measured keys;
-    Pairs writes;
+    Pairs writes, bytes, frames;
     for (int i = 0; i < o.pairs && keys.ok; ++i) {
       Run a = RosterKeys(varnok, demo, kKeys), b = RosterKeys(base, demo, kKeys);
       keys.ok = a.ok && b.ok;
@@ -172,11 +172,20 @@ int main(int argc, char** argv) {
       keys.cpu.baseline.push_back(b.cpu);
       writes.program.push_back(a.writesPerKey);
       writes.baseline.push_back(b.writesPerKey);
+      bytes.program.push_back(a.bytesPerKey);
+      bytes.baseline.push_back(b.bytesPerKey);
+      frames.program.push_back(a.frameBytes);
+      frames.baseline.push_back(b.frameBytes);
     }
     Row("a Down or Up key in the roster (200 keys), CPU per key", "the --base build", keys, false, true);
-    if (keys.ok)
+    if (keys.ok) {
       std::printf("| the same, write calls per key | the --base build | %.1f against %.1f | |\n",
                   Median(writes.program), Median(writes.baseline));
+      std::printf("| terminal bytes per key | the --base build | %.0f against %.0f | |\n", Median(bytes.program),
+                  Median(bytes.baseline));
+      std::printf("| terminal bytes from the start to the first frame | the --base build | %.0f against %.0f | |\n",
+                  Median(frames.program), Median(frames.baseline));
+    }
   }
 
   for (int count : o.files) {

@@ -84,17 +84,19 @@ void PtyProcess::Type(std::string_view keys) {
   }
 }
 
-long PtyProcess::WriteCalls() const {
+PtyProcess::Written PtyProcess::WriteCounts() const {
   const std::string path = "/proc/" + std::to_string(pid_) + "/io";
-  long writes = -1;
+  Written w;
   if (FILE* f = std::fopen(path.c_str(), "r")) {
     char key[32];
     long value = 0;
-    while (std::fscanf(f, "%31s %ld", key, &value) == 2)
-      if (std::strcmp(key, "syscw:") == 0) writes = value;
+    while (std::fscanf(f, "%31s %ld", key, &value) == 2) {
+      if (std::strcmp(key, "syscw:") == 0) w.calls = value;
+      if (std::strcmp(key, "wchar:") == 0) w.bytes = value;
+    }
     std::fclose(f);
   }
-  return writes;
+  return w;
 }
 
 double PtyProcess::CpuSeconds() const {

@@ -29,9 +29,13 @@ class PtyProcess {
   // Reads until some output arrives (true) or timeoutSeconds pass.
   bool WaitOutput(double timeoutSeconds = 20);
   void Terminate();  // SIGTERM
-  // The write calls the program has made so far, and the CPU seconds it has
-  // used (the kernel's counts).
-  long WriteCalls() const;
+  // The write calls the program has made so far and the bytes they wrote,
+  // and the CPU seconds it has used (the kernel's counts).
+  struct Written {
+    long calls = -1;
+    long bytes = -1;
+  };
+  Written WriteCounts() const;
   double CpuSeconds() const;
   // Waits for the end: the exit status, and the CPU seconds (user and
   // system) it used. False if it did not end within timeoutSeconds (it is
