@@ -47,7 +47,10 @@ void TermOutput::Resize(int width, int height) {
   height_ = height;
   const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   shown_.assign(cells, Cell{});
-  cups_.assign(cells, std::string());
+  // Cursor addresses are kept for a screen of ordinary size; on a huge one
+  // they are made at each move instead of taking megabytes.
+  constexpr std::size_t kKeptCups = 256 * 256;
+  cups_.assign(cells <= kKeptCups ? cells : 0, std::string());
   columns_.assign(static_cast<std::size_t>(width), std::string());
   erases_.assign(static_cast<std::size_t>(width) + 1, std::string());
   Forget();
@@ -66,6 +69,7 @@ const std::string& TermOutput::Made(std::string& slot, const std::string& capabi
 }
 
 const std::string& TermOutput::Cup(int x, int y) {
+  if (cups_.empty()) return scratch_ = s_.format(s_.cursorAddress, y, x);
   return Made(cups_[static_cast<std::size_t>(y * width_ + x)], s_.cursorAddress, y, x);
 }
 

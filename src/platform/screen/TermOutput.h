@@ -75,6 +75,7 @@ class TermOutput {
   std::size_t eraseCost_ = 0;   // the least run worth erasing, less one
   std::size_t repeatCost_ = 0;  // the least run worth repeating, less one
   std::vector<std::string> cups_, columns_, erases_;  // made by position or count
+  std::string scratch_;                               // a cursor address not kept
   std::array<std::string, 16> foreground_{}, background_{};
   int width_ = 0;
   int height_ = 0;

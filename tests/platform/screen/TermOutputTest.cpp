@@ -198,6 +198,19 @@ TEST(TermOutputTest, TerminalQuirks) {
   EXPECT_EQ(Update(plain, r), "<0,1><r>a<0><0,7><r>b");
 }
 
+TEST(TermOutputTest, AHugeScreenMovesWithoutKeepingEveryAddress) {
+  constexpr int kSide = 300;
+  std::vector<Cell> cells(kSide * kSide, Cell{'.', 0x07});
+  TermOutput out(Tags());
+  out.Resize(kSide, kSide);
+  std::string bytes;
+  out.Update(cells, 0, 0, false, bytes);
+  cells[static_cast<std::size_t>(299 * kSide + 10)] = Cell{'x', 0x07};
+  bytes.clear();
+  out.Update(cells, 5, 7, true, bytes);
+  EXPECT_EQ(bytes, "<299,10>x<7,5><on>");
+}
+
 TEST(TermOutputTest, TheCursorIsShownOrHiddenOnlyWhenThatChanges) {
   Screen s;
   TermOutput out = Started(Tags(), s);
