@@ -106,6 +106,7 @@ std::uint64_t MonotonicMs() {
 
 CursesDriver::CursesDriver() : output_(OpenTerminal()), decoder_(MonotonicMs) {
   InstallSignalHandlers();
+  SetLeaveBytes("");  // nothing is on the screen before the first frame
   tcgetattr(STDIN_FILENO, &shellMode_);
   rawMode_ = RawMode(shellMode_);
   // The alternate screen, insert mode off, cursor keys in their normal mode
@@ -130,13 +131,18 @@ void CursesDriver::RestoreActive() {
 
 void CursesDriver::SetMode(const termios& mode) { tcsetattr(STDIN_FILENO, TCSADRAIN, &mode); }
 
+// Leaves the screen if it was entered, and gives the terminal its mode back.
+void CursesDriver::Leave() {
+  if (entered_) WriteAll(leave_);
+  entered_ = false;
+  SetLeaveBytes("");  // a fatal signal then has only the mode to put back
+  SetMode(shellMode_);
+}
+
 void CursesDriver::Shutdown() {
   if (!active_) return;
   active_ = false;
-  if (!suspended_) {
-    WriteAll(leave_);
-    SetMode(shellMode_);
-  }
+  if (!suspended_) Leave();
   terminfo::Unload();
   RemoveSignalHandlers();
   std::set_terminate(g_previousTerminate);
@@ -146,8 +152,7 @@ void CursesDriver::Shutdown() {
 
 void CursesDriver::Suspend() {
   if (!active_ || suspended_) return;
-  WriteAll(leave_);
-  SetMode(shellMode_);
+  Leave();
   suspended_ = true;
 }
 
@@ -157,8 +162,6 @@ void CursesDriver::Resume() {
   SetMode(rawMode_);
   ReadSize();
   output_.Forget();
-  enterPending_ = true;
-  mouseOnPending_ = true;
   Flush();
 }
 
@@ -185,7 +188,7 @@ void CursesDriver::ReadSize() {
   back_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Cell{});
   output_.Resize(width_, height_);
   leave_ = LeaveBytes();
-  SetLeaveBytes(leave_);  // what a fatal signal writes
+  if (entered_) SetLeaveBytes(leave_);
 }
 
 void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
@@ -209,10 +212,13 @@ void CursesDriver::SetCursor(int x, int y, bool visible) {
 void CursesDriver::Flush() {
   if (!active_ || suspended_) return;
   update_.clear();
-  if (enterPending_) update_ += enter_;
+  if (!entered_) update_ += enter_;
   output_.Update(back_, cursorX_, cursorY_, cursorVisible_, update_);
-  if (mouseOnPending_) update_ += kMouseOn;
-  enterPending_ = mouseOnPending_ = false;
+  if (!entered_) {
+    update_ += kMouseOn;
+    entered_ = true;
+    SetLeaveBytes(leave_);  // what a fatal signal writes from now on
+  }
   if (!update_.empty()) WriteAll(update_);
 }
 

@@ -55,6 +55,7 @@ class CursesDriver : public Driver {
  private:
   void ReadSize();
   void SetMode(const termios& mode);
+  void Leave();
   std::string LeaveBytes() const;
   InputEvent ResizeEvent();
   static void RestoreActive();
@@ -71,8 +72,9 @@ class CursesDriver : public Driver {
   std::string leave_;       // leaving it: mouse off, modes reset, bottom line, cursor shown
   termios shellMode_{};     // the terminal's mode before we started
   termios rawMode_{};
-  bool enterPending_ = true;    // the next Flush enters the screen
-  bool mouseOnPending_ = true;  // and switches mouse reports on
+  // The screen has been entered (and mouse reports switched on) by a Flush;
+  // until then there is nothing to leave.
+  bool entered_ = false;
   int cursorX_ = 0;
   int cursorY_ = 0;
   bool cursorVisible_ = false;
