@@ -20,11 +20,6 @@ namespace {
 constexpr std::uint8_t kSpecialBits = faHidden | faSysFile | faDirectory;
 
 bool Match(std::string_view p, std::string_view n) {
-  // "*" and a plain tail, as "*.SAV": the name ends in the tail.
-  if (!p.empty() && p.front() == '*' && p.find_first_of("*?", 1) == std::string_view::npos) {
-    const std::string_view tail = p.substr(1);
-    return n.size() >= tail.size() && EqualsNoCase(n.substr(n.size() - tail.size()), tail);
-  }
   // Greedy with one backtrack point: the last '*' seen.
   std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
   while (ni < n.size()) {
@@ -44,6 +39,32 @@ bool Match(std::string_view p, std::string_view n) {
   while (pi < p.size() && p[pi] == '*') ++pi;
   return pi == p.size();
 }
+
+// A pattern looked at once, so that a search does not look at it again for
+// every name: "*" and a plain tail, as "*.SAV", is a comparison of the
+// name's end.
+class Pattern {
+ public:
+  explicit Pattern(std::string_view p)
+      : pattern_(p),
+        tailOnly_(!p.empty() && p.front() == '*' && p.find_first_of("*?", 1) == std::string_view::npos),
+        dotStar_(p.size() >= 2 && p.substr(p.size() - 2) == ".*") {}
+
+  bool Matches(std::string_view name) const {
+    if (tailOnly_) {
+      const std::string_view tail = pattern_.substr(1);
+      return name.size() >= tail.size() && EqualsNoCase(name.substr(name.size() - tail.size()), tail);
+    }
+    if (Match(pattern_, name)) return true;
+    return dotStar_ && name.find('.') == std::string_view::npos &&
+           Match(pattern_.substr(0, pattern_.size() - 2), name);
+  }
+
+ private:
+  std::string_view pattern_;
+  bool tailOnly_;
+  bool dotStar_;
+};
 
 std::uint8_t AttrOf(std::string_view name, const struct stat& st) {
   std::uint8_t attr = 0;
@@ -68,11 +89,7 @@ bool ReadHead(File& file, std::string& bytes) {
 
 }  // namespace
 
-bool WildcardMatch(std::string_view pattern, std::string_view name) {
-  if (Match(pattern, name)) return true;
-  return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-         name.find('.') == std::string_view::npos && Match(pattern.substr(0, pattern.size() - 2), name);
-}
+bool WildcardMatch(std::string_view pattern, std::string_view name) { return Pattern(pattern).Matches(name); }
 
 namespace {
 
@@ -112,7 +129,8 @@ int Search(const std::string& dir, const Query& q, const Sink& found, const Head
   DIR* d = ::opendir(path.c_str());
   if (d == nullptr) return Fail(errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound, errno);
   const int fd = ::dirfd(d);
-  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && WildcardMatch(q.pattern, "..")))
+  const Pattern pattern(q.pattern);
+  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && pattern.Matches("..")))
     AddParent(fd, path, found);
   // One buffer for every file's first bytes.
   std::string bytes(head.wanted != nullptr ? head.size : 0, '\0');
@@ -125,7 +143,7 @@ int Search(const std::string& dir, const Query& q, const Sink& found, const Head
     // Cheap refusals before the stat: most entries of a big listing end here.
     if (name.front() == '.' && !(q.attrMask & faHidden)) continue;
     const bool asDirectory = q.allDirectories && MayBeDirectory(e->d_type);
-    const bool asFile = q.files && !(e->d_type == DT_DIR && !(q.attrMask & faDirectory)) && WildcardMatch(q.pattern, name);
+    const bool asFile = q.files && !(e->d_type == DT_DIR && !(q.attrMask & faDirectory)) && pattern.Matches(name);
     if (!asDirectory && !asFile) continue;
     const bool wantHead = asFile && !bytes.empty() && head.wanted(name);
     File file;
