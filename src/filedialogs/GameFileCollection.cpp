@@ -1,6 +1,7 @@
 #include "filedialogs/GameFileCollection.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -13,7 +14,18 @@ namespace {
 
 bool IsDir(const TGameFileRec& r) { return (r.Attr & sys::faDirectory) != 0; }
 
-// Upper-cased order first, byte-wise order between names equal in it.
+bool IsParent(const std::string& name) { return name.size() == 2 && name[0] == '.' && name[1] == '.'; }
+
+// An item's kind in Compare's order: file, directory, "..".
+std::uint8_t KindOf(const TGameFileRec& r) {
+  if (IsParent(r.Name)) return 2;
+  return IsDir(r) ? 1 : 0;
+}
+
+constexpr std::size_t kKinds = 3;
+
+// Upper-cased order first, byte-wise order between names equal in it; 0
+// for equal names.
 int CompareNames(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -22,30 +34,38 @@ int CompareNames(const std::string& a, const std::string& b) {
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  return a.compare(b) < 0 ? -1 : 1;
+  const int bytes = a.compare(b);
+  return bytes == 0 ? 0 : (bytes < 0 ? -1 : 1);
 }
 
-// An item's place in Compare's order: kind (file, directory, "..") first,
-// then the name as CompareNames orders it. The first eight bytes of the
-// upper-cased name, as a big-endian number padded with NULs (which no name
-// holds), order most names without a look at the strings; index breaks
-// ties between equal names so that the first of them stays first.
-struct SortKey {
-  std::uint64_t prefix = 0;
-  std::size_t index = 0;
-  std::uint8_t kind = 0;
-};
-
-std::uint8_t KindOf(const TGameFileRec& r) {
-  if (r.Name == "..") return 2;
-  return IsDir(r) ? 1 : 0;
-}
+// An item's place among the items of its kind: the first eight bytes of
+// its upper-cased name, as a big-endian number padded with NULs (which no
+// name holds), then its index, so that most items are ordered as numbers
+// and the first of equal names stays first.
+using SortKey = std::pair<std::uint64_t, std::size_t>;
 
 std::uint64_t PrefixOf(const std::string& name) {
   std::uint64_t prefix = 0;
   for (std::size_t i = 0; i < 8; ++i)
     prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(sys::UpperAscii(name[i])) : 0U);
   return prefix;
+}
+
+// Sorts the keys of one kind: by number, then the names alike in their
+// first eight bytes by the whole name.
+void SortKind(const std::vector<TGameFileRec>& items, std::vector<SortKey>::iterator first,
+              std::vector<SortKey>::iterator last) {
+  std::sort(first, last);
+  const auto byName = [&items](const SortKey& a, const SortKey& b) {
+    const int c = CompareNames(items[a.second].Name, items[b.second].Name);
+    return c != 0 ? c < 0 : a.second < b.second;
+  };
+  for (auto run = first; run != last;) {
+    auto end = run + 1;
+    while (end != last && end->first == run->first) ++end;
+    if (end - run > 1) std::sort(run, end, byName);
+    run = end;
+  }
 }
 
 // Puts items[order[k]] at place k for every k, moving each item once
@@ -69,28 +89,28 @@ void Permute(std::vector<TGameFileRec>& items, std::vector<std::size_t>& order) 
 }  // namespace
 
 void TGameFileCollection::InsertAll(std::vector<TGameFileRec> items) {
+  // The keys of each kind together, the kinds in Compare's order.
+  std::array<std::size_t, kKinds + 1> begin{};
+  for (const TGameFileRec& r : items) ++begin[KindOf(r) + 1U];
+  for (std::size_t k = 1; k <= kKinds; ++k) begin[k] += begin[k - 1];
+  std::array<std::size_t, kKinds> next{begin[0], begin[1], begin[2]};
   std::vector<SortKey> keys(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) keys[i] = SortKey{PrefixOf(items[i].Name), i, KindOf(items[i])};
-  std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
-    if (a.kind != b.kind) return a.kind < b.kind;
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const std::string& nameA = items[a.index].Name;
-    const std::string& nameB = items[b.index].Name;
-    if (nameA == nameB) return a.index < b.index;
-    return CompareNames(nameA, nameB) < 0;
-  });
+  for (std::size_t i = 0; i < items.size(); ++i) keys[next[KindOf(items[i])]++] = SortKey{PrefixOf(items[i].Name), i};
+  for (std::size_t k = 0; k < kKinds; ++k)
+    SortKind(items, keys.begin() + static_cast<std::ptrdiff_t>(begin[k]),
+             keys.begin() + static_cast<std::ptrdiff_t>(begin[k + 1]));
   std::vector<std::size_t> order(keys.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
+  for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].second;
   Permute(items, order);
   tv::TSortedCollection<TGameFileRec>::InsertAll(std::move(items));
 }
 
 int TGameFileCollection::Compare(const TGameFileRec& key1, const TGameFileRec& key2) const {
-  if (key1.Name == key2.Name) return 0;
-  if (key1.Name == "..") return 1;
-  if (key2.Name == "..") return -1;
-  if (IsDir(key1) && !IsDir(key2)) return 1;
-  if (IsDir(key2) && !IsDir(key1)) return -1;
+  // Equal names are equal whatever their kind (a search key has a kind of
+  // its own choosing).
+  const std::uint8_t kind1 = KindOf(key1);
+  const std::uint8_t kind2 = KindOf(key2);
+  if (kind1 != kind2 && key1.Name != key2.Name) return kind1 < kind2 ? -1 : 1;
   return CompareNames(key1.Name, key2.Name);
 }
 
