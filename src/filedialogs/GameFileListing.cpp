@@ -53,6 +53,9 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
     return listing;
   dir = sys::WithSeparator(dir);
   std::vector<TGameFileRec> recs;  // the files, then the directories, then ".."
+  // Room for the most a listing holds, at once: no record is moved as the
+  // list grows, and only the pages the records fill are ever touched.
+  recs.reserve(std::min(limit, kMaxFileEntries) + 1);
   std::vector<TGameFileRec> dirs;
   std::optional<TGameFileRec> parent;
 
