@@ -29,6 +29,7 @@ constexpr std::size_t kKinds = 3;
 int CompareNames(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // most of a shared beginning
     const auto ca = static_cast<unsigned char>(sys::UpperAscii(a[i]));
     const auto cb = static_cast<unsigned char>(sys::UpperAscii(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;
