@@ -52,38 +52,59 @@ std::uint64_t PrefixOf(const std::string& name) {
   return prefix;
 }
 
-// Sorts the keys of one kind: by number, then the names alike in their
-// first eight bytes by the whole name.
-void SortKind(const std::vector<TGameFileRec>& items, std::vector<SortKey>::iterator first,
-              std::vector<SortKey>::iterator last) {
-  std::sort(first, last);
+// Sorts keys by their numbers, keeping the order of equal ones: a byte at
+// a time from the lowest, each pass a count and a copy into the other
+// buffer; a byte that every key has alike takes no pass.
+void SortByPrefix(SortKey* keys, std::size_t n, std::vector<SortKey>& scratch) {
+  if (n < 2) return;
+  std::array<std::array<std::size_t, 256>, 8> counts{};
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t b = 0; b < 8; ++b) ++counts[b][(keys[i].first >> (8 * b)) & 0xFF];
+  scratch.resize(n);
+  SortKey* from = keys;
+  SortKey* to = scratch.data();
+  for (std::size_t b = 0; b < 8; ++b) {
+    std::array<std::size_t, 256>& places = counts[b];
+    if (places[(from[0].first >> (8 * b)) & 0xFF] == n) continue;
+    std::size_t sum = 0;
+    for (std::size_t& c : places) sum += std::exchange(c, sum);
+    for (std::size_t i = 0; i < n; ++i) to[places[(from[i].first >> (8 * b)) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys) std::copy(from, from + n, keys);
+}
+
+// Sorts the keys of one kind, given in the order of their items: by
+// number, then the names alike in their first eight bytes by the whole name.
+void SortKind(const std::vector<TGameFileRec>& items, SortKey* first, SortKey* last, std::vector<SortKey>& scratch) {
+  SortByPrefix(first, static_cast<std::size_t>(last - first), scratch);
   const auto byName = [&items](const SortKey& a, const SortKey& b) {
     const int c = CompareNames(items[a.second].Name, items[b.second].Name);
     return c != 0 ? c < 0 : a.second < b.second;
   };
-  for (auto run = first; run != last;) {
-    auto end = run + 1;
+  for (SortKey* run = first; run != last;) {
+    SortKey* end = run + 1;
     while (end != last && end->first == run->first) ++end;
     if (end - run > 1) std::sort(run, end, byName);
     run = end;
   }
 }
 
-// Puts items[order[k]] at place k for every k, moving each item once
-// along the cycles of the permutation; order is spent on the way.
-void Permute(std::vector<TGameFileRec>& items, std::vector<std::size_t>& order) {
+// Puts items[keys[k].second] at place k for every k, moving each item once
+// along the cycles of the permutation; the keys are spent on the way.
+void Permute(std::vector<TGameFileRec>& items, std::vector<SortKey>& keys) {
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (order[i] == i) continue;
+    if (keys[i].second == i) continue;
     TGameFileRec first = std::move(items[i]);
     std::size_t j = i;
-    while (order[j] != i) {
-      const std::size_t from = order[j];
+    while (keys[j].second != i) {
+      const std::size_t from = keys[j].second;
       items[j] = std::move(items[from]);
-      order[j] = j;
+      keys[j].second = j;
       j = from;
     }
     items[j] = std::move(first);
-    order[j] = j;
+    keys[j].second = j;
   }
 }
 
@@ -97,12 +118,9 @@ void TGameFileCollection::InsertAll(std::vector<TGameFileRec> items) {
   std::array<std::size_t, kKinds> next{begin[0], begin[1], begin[2]};
   std::vector<SortKey> keys(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) keys[next[KindOf(items[i])]++] = SortKey{PrefixOf(items[i].Name), i};
-  for (std::size_t k = 0; k < kKinds; ++k)
-    SortKind(items, keys.begin() + static_cast<std::ptrdiff_t>(begin[k]),
-             keys.begin() + static_cast<std::ptrdiff_t>(begin[k + 1]));
-  std::vector<std::size_t> order(keys.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].second;
-  Permute(items, order);
+  std::vector<SortKey> scratch;
+  for (std::size_t k = 0; k < kKinds; ++k) SortKind(items, keys.data() + begin[k], keys.data() + begin[k + 1], scratch);
+  Permute(items, keys);
   tv::TSortedCollection<TGameFileRec>::InsertAll(std::move(items));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,32 @@ TEST(GameFileListing, InsertAllKeepsCompareOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"A", "a", "AB", "Ab", "ab", "B.SAV", "b.sav", "GAME2.SAV", "_X.SAV",
                                              "\x82.SAV", "ALPHA", "beta", "Mid", "zeta", ".."}));
   for (std::size_t i = 1; i < c.Count(); ++i) EXPECT_LT(c.Compare(c[i - 1], c[i]), 0) << c[i].Name;
+}
+
+// Many names alike in their first eight bytes, or differing only in case,
+// in length or in a byte above 127: InsertAll gives what inserting them one
+// by one gives.
+TEST(GameFileListing, InsertAllGivesWhatInsertGives) {
+  std::mt19937 rng(17);
+  const std::string letters = "aAbB_.\x82~0";
+  std::vector<TGameFileRec> items;
+  for (int i = 0; i < 1000; ++i) {
+    TGameFileRec r;
+    r.Name = i % 3 == 0 ? "SAVEGAME" : "";
+    for (std::size_t n = rng() % 11; n > 0; --n) r.Name += letters[rng() % letters.size()];
+    if (r.Name.empty() || r.Name == ".") r.Name = "..";
+    r.Attr = rng() % 4 == 0 ? sys::faDirectory : sys::faArchive;
+    items.push_back(r);
+  }
+  filedialogs::TGameFileCollection oneByOne;
+  for (const TGameFileRec& r : items) oneByOne.Insert(r);
+  filedialogs::TGameFileCollection all;
+  all.InsertAll(items);
+  ASSERT_EQ(all.Count(), oneByOne.Count());
+  for (std::size_t i = 0; i < all.Count(); ++i) {
+    ASSERT_EQ(all[i].Name, oneByOne[i].Name) << i;
+    ASSERT_EQ(all[i].Attr, oneByOne[i].Attr) << all[i].Name;
+  }
 }
 
 TEST(GameFileListing, NoParentAtTheRoot) {
