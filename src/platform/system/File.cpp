@@ -72,7 +72,7 @@ int File::OpenAt(int dirFd, std::string_view path, OpenMode mode, bool followLin
     const int err = errno;  // before the directory test can change it
     return Fail(err == ENXIO ? ioAccessDenied : PathErrorNumber(err, path_), err);
   }
-  struct stat st {};
+  struct stat st;  // filled by fstat, read only when it succeeded
   int error = ioOK;
   int cause = 0;
   if (::fstat(fd, &st) != 0) {
