@@ -25,10 +25,10 @@ std::uint8_t KindOf(const TGameFileRec& r) {
 constexpr std::size_t kKinds = 3;
 
 // Upper-cased order first, byte-wise order between names equal in it; 0
-// for equal names.
-int CompareNames(const std::string& a, const std::string& b) {
+// for equal names. The bytes before from are known to be alike upper-cased.
+int CompareNames(const std::string& a, const std::string& b, std::size_t from = 0) {
   const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = from; i < n; ++i) {
     if (a[i] == b[i]) continue;  // most of a shared beginning
     const auto ca = static_cast<unsigned char>(sys::UpperAscii(a[i]));
     const auto cb = static_cast<unsigned char>(sys::UpperAscii(b[i]));
@@ -45,9 +45,11 @@ int CompareNames(const std::string& a, const std::string& b) {
 // and the first of equal names stays first.
 using SortKey = std::pair<std::uint64_t, std::size_t>;
 
+constexpr std::size_t kPrefixBytes = 8;
+
 std::uint64_t PrefixOf(const std::string& name) {
   std::uint64_t prefix = 0;
-  for (std::size_t i = 0; i < 8; ++i)
+  for (std::size_t i = 0; i < kPrefixBytes; ++i)
     prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(sys::UpperAscii(name[i])) : 0U);
   return prefix;
 }
@@ -75,11 +77,11 @@ void SortByPrefix(SortKey* keys, std::size_t n, std::vector<SortKey>& scratch) {
 }
 
 // Sorts the keys of one kind, given in the order of their items: by
-// number, then the names alike in their first eight bytes by the whole name.
+// number, then the names alike in their first eight bytes by the rest.
 void SortKind(const std::vector<TGameFileRec>& items, SortKey* first, SortKey* last, std::vector<SortKey>& scratch) {
   SortByPrefix(first, static_cast<std::size_t>(last - first), scratch);
   const auto byName = [&items](const SortKey& a, const SortKey& b) {
-    const int c = CompareNames(items[a.second].Name, items[b.second].Name);
+    const int c = CompareNames(items[a.second].Name, items[b.second].Name, kPrefixBytes);
     return c != 0 ? c < 0 : a.second < b.second;
   };
   for (SortKey* run = first; run != last;) {
