@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/system/DirSearch.h"
@@ -39,19 +41,30 @@ int CompareNames(const std::string& a, const std::string& b, std::size_t from = 
   return bytes == 0 ? 0 : (bytes < 0 ? -1 : 1);
 }
 
-// An item's place among the items of its kind: the first eight bytes of
-// its upper-cased name, as a big-endian number padded with NULs (which no
-// name holds), then its index, so that most items are ordered as numbers
-// and the first of equal names stays first.
+// An item's place among the items of its kind: its name's PrefixOf, then
+// its index, so that most items are ordered as numbers and the first of
+// equal names stays first.
 using SortKey = std::pair<std::uint64_t, std::size_t>;
 
 constexpr std::size_t kPrefixBytes = 8;
 
+// The first eight bytes of name upper-cased, as a big-endian number padded
+// with NULs (which no name holds): two names in this order are in
+// CompareNames' order, unless the numbers are equal.
 std::uint64_t PrefixOf(const std::string& name) {
-  std::uint64_t prefix = 0;
-  for (std::size_t i = 0; i < kPrefixBytes; ++i)
-    prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(sys::UpperAscii(name[i])) : 0U);
-  return prefix;
+  std::uint64_t x = 0;
+  if (name.size() >= kPrefixBytes) std::memcpy(&x, name.data(), kPrefixBytes);
+  else std::memcpy(&x, name.data(), name.size());
+  if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+  // All eight upper-cased at once: a byte from 'a' to 'z' loses 0x20. The
+  // sums set a byte's top bit where its low seven bits reach 'a', and where
+  // they pass 'z'; a byte with its own top bit set is no letter.
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  const std::uint64_t low7 = x & (0x7F * kOnes);
+  const std::uint64_t fromA = low7 + (0x80 - 'a') * kOnes;
+  const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;
+  const std::uint64_t lower = fromA & ~pastZ & ~x & (0x80 * kOnes);
+  return x - (lower >> 2);
 }
 
 // Sorts keys by their numbers, keeping the order of equal ones: a byte at
@@ -132,7 +145,11 @@ int TGameFileCollection::Compare(const TGameFileRec& key1, const TGameFileRec& k
   const std::uint8_t kind1 = KindOf(key1);
   const std::uint8_t kind2 = KindOf(key2);
   if (kind1 != kind2 && key1.Name != key2.Name) return kind1 < kind2 ? -1 : 1;
-  return CompareNames(key1.Name, key2.Name);
+  // Most names differ in their first eight bytes, compared as two numbers.
+  const std::uint64_t prefix1 = PrefixOf(key1.Name);
+  const std::uint64_t prefix2 = PrefixOf(key2.Name);
+  if (prefix1 != prefix2) return prefix1 < prefix2 ? -1 : 1;
+  return CompareNames(key1.Name, key2.Name, kPrefixBytes);
 }
 
 }  // namespace filedialogs

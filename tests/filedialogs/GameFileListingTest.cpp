@@ -15,6 +15,7 @@
 #include "filedialogs/GameFileListing.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/Fault.h"
+#include "platform/system/NameCase.h"
 #include "platform/system/File.h"
 
 namespace filedialogstest {
@@ -69,6 +70,31 @@ TEST(GameFileListing, CompareOrdersNamesDirectoriesAndParent) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.a.Name + " vs " + k.b.Name);
     EXPECT_EQ(c.Compare(k.a, k.b), k.expected);
+  }
+}
+
+// Every byte against every other, at the beginning of a name, at the end
+// of its first eight bytes and past them: only ASCII letters have a case.
+TEST(GameFileListing, CompareUpperCasesAsciiLettersOnly) {
+  const filedialogs::TGameFileCollection c;
+  const auto sign = [](int v) { return (v > 0) - (v < 0); };
+  const auto expected = [&sign](const std::string& a, const std::string& b) {
+    std::string ua = a, ub = b;
+    for (char& ch : ua) ch = sys::UpperAscii(ch);
+    for (char& ch : ub) ch = sys::UpperAscii(ch);
+    const int upper = ua.compare(ub);
+    return sign(upper != 0 ? upper : a.compare(b));
+  };
+  for (const std::size_t at : {0, 7, 8}) {
+    for (int x = 1; x < 256; ++x) {
+      for (int y = 1; y < 256; ++y) {
+        TGameFileRec a{.Attr = sys::faArchive, .Name = "GAMEDATA.SAV", .Title = {}};
+        TGameFileRec b = a;
+        a.Name[at] = static_cast<char>(x);
+        b.Name[at] = static_cast<char>(y);
+        ASSERT_EQ(sign(c.Compare(a, b)), expected(a.Name, b.Name)) << at << ": " << x << " vs " << y;
+      }
+    }
   }
 }
 
