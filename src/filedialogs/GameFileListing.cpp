@@ -31,12 +31,12 @@ bool IsSavedGameName(std::string_view name) {
 }
 
 // The title in the first 29 bytes of a saved game: the bytes up to the
-// first NUL, at most 28 characters; empty when fewer bytes were read (the
-// file could not be opened for reading and writing, as a read-only file
-// cannot, or is shorter).
+// first NUL (of which TGameTitle keeps at most 28); empty when fewer bytes
+// were read (the file could not be opened for reading and writing, as a
+// read-only file cannot, or is shorter).
 std::string_view TitleOf(std::string_view head) {
   if (head.size() < kTitleField) return {};
-  return head.substr(0, std::min(head.find('\0'), kMaxTitle));
+  return head.substr(0, head.find('\0'));
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
     if ((e.attr & sys::faDirectory) == 0) {
       TGameFileRec& rec = recs.emplace_back();
       Fill(rec, e);
-      rec.Title.assign(TitleOf(e.head));
+      rec.Title = TGameTitle(TitleOf(e.head));
     } else {
       Fill(e.name == ".." ? parent.emplace() : dirs.emplace_back(), e);
     }
