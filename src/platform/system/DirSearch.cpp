@@ -42,18 +42,23 @@ bool Match(std::string_view p, std::string_view n) {
 
 // A pattern looked at once, so that a search does not look at it again for
 // every name: "*" and a plain tail, as "*.SAV", is a comparison of the
-// name's end.
+// name's end with the tail upper-cased.
 class Pattern {
  public:
   explicit Pattern(std::string_view p)
       : pattern_(p),
         tailOnly_(!p.empty() && p.front() == '*' && p.find_first_of("*?", 1) == std::string_view::npos),
-        dotStar_(p.size() >= 2 && p.substr(p.size() - 2) == ".*") {}
+        dotStar_(p.size() >= 2 && p.substr(p.size() - 2) == ".*") {
+    if (tailOnly_) upperTail_ = ToUpperAscii(p.substr(1));
+  }
 
   bool Matches(std::string_view name) const {
     if (tailOnly_) {
-      const std::string_view tail = pattern_.substr(1);
-      return name.size() >= tail.size() && EqualsNoCase(name.substr(name.size() - tail.size()), tail);
+      if (name.size() < upperTail_.size()) return false;
+      const char* end = name.data() + (name.size() - upperTail_.size());
+      for (std::size_t i = 0; i < upperTail_.size(); ++i)
+        if (UpperAscii(end[i]) != upperTail_[i]) return false;
+      return true;
     }
     if (Match(pattern_, name)) return true;
     return dotStar_ && name.find('.') == std::string_view::npos &&
@@ -64,6 +69,7 @@ class Pattern {
   std::string_view pattern_;
   bool tailOnly_;
   bool dotStar_;
+  std::string upperTail_;
 };
 
 std::uint8_t AttrOf(std::string_view name, const struct stat& st) {
