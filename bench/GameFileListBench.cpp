@@ -8,75 +8,55 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDir.h"
 #include "filedialogs/GameFileListing.h"
 
 namespace {
 
 constexpr int kGames = 10000;
 
-// A scratch directory of count saved games, made once per count and removed
-// at exit.
-std::string MakeGamesDir(int count) {
-  std::string tmpl = "/tmp/varnok-bench-XXXXXX";
-  if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
+// count saved games, GAME0.SAV on, in a scratch directory made on first use
+// and removed at exit.
+const std::string& GamesDir(int count = kGames) {
+  static std::map<int, BenchDir> dirs;
+  const auto [at, made] = dirs.try_emplace(count);
+  const std::string& dir = at->second.Path();
+  if (!made) return dir;
   std::string bytes = "A game title";
   bytes.resize(29, '\0');
   bytes += std::string(100, 'x');
   for (int i = 0; i < count; ++i) {
-    const std::string name = tmpl + "/GAME" + std::to_string(i) + ".SAV";
+    const std::string name = dir + "/GAME" + std::to_string(i) + ".SAV";
     const int fd = ::open(name.c_str(), O_CREAT | O_WRONLY, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
     ::close(fd);
   }
-  return tmpl;
-}
-
-const std::string& GamesDir() {
-  static const std::string dir = [] {
-    std::string made = MakeGamesDir(kGames);
-    std::atexit([] { std::filesystem::remove_all(GamesDir()); });
-    return made;
-  }();
   return dir;
 }
 
-void BM_ListGameFilesWithTitles(benchmark::State& state) {
-  const std::string wildcard = GamesDir() + "/*.SAV";
+// One listing a run of a directory of `games` saved games, of which it
+// lists `listed`.
+void ListGames(benchmark::State& state, int games, std::size_t listed) {
+  const std::string wildcard = GamesDir(games) + "/*.SAV";
   for (auto _ : state) {
     const filedialogs::TGameFileListing listing = filedialogs::ListGameFiles(wildcard);
-    if (listing.files->Count() != kGames + 1) state.SkipWithError("not every game listed");
+    if (listing.files->Count() != listed + 1) state.SkipWithError("not every game listed");
     benchmark::DoNotOptimize(listing.files.get());
   }
-  state.SetItemsProcessed(state.iterations() * kGames);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(listed));
 }
+
+void BM_ListGameFilesWithTitles(benchmark::State& state) { ListGames(state, kGames, kGames); }
 BENCHMARK(BM_ListGameFilesWithTitles)->Unit(benchmark::kMillisecond);
 
 // 50,000 saved games, of which the listing reads the first 16,380 it finds
 // (names of nine digits among them, alike in their first eight bytes).
-const std::string& ManyGamesDir() {
-  static const std::string dir = [] {
-    std::string made = MakeGamesDir(50000);
-    std::atexit([] { std::filesystem::remove_all(ManyGamesDir()); });
-    return made;
-  }();
-  return dir;
-}
-
-void BM_ListGameFilesAtTheCap(benchmark::State& state) {
-  const std::string wildcard = ManyGamesDir() + "/*.SAV";
-  for (auto _ : state) {
-    const filedialogs::TGameFileListing listing = filedialogs::ListGameFiles(wildcard);
-    if (!listing.capped || listing.files->Count() != filedialogs::kMaxFileEntries + 1)
-      state.SkipWithError("not capped");
-    benchmark::DoNotOptimize(listing.files.get());
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(filedialogs::kMaxFileEntries));
-}
+void BM_ListGameFilesAtTheCap(benchmark::State& state) { ListGames(state, 50000, filedialogs::kMaxFileEntries); }
 BENCHMARK(BM_ListGameFilesAtTheCap)->Unit(benchmark::kMillisecond);
 
 void BM_PlainOpenReadLoop(benchmark::State& state) {
