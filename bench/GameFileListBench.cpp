@@ -1,9 +1,10 @@
 // The file dialog's listing of a directory of 10,000 saved games, each
-// opened for its title, against a plain loop doing the same opens and
-// reads: read the directory, open each file, read 29 bytes, close; and the
+// opened for its title, against a plain loop doing the same calls: read the
+// directory, open each file, take its status, read 29 bytes, close; and the
 // listing of a directory of more games than it holds.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -66,9 +67,10 @@ void BM_PlainOpenReadLoop(benchmark::State& state) {
     std::size_t n = 0;
     while (const dirent* e = ::readdir(d)) {
       if (e->d_name[0] == '.') continue;
-      const int fd = ::openat(::dirfd(d), e->d_name, O_RDWR);
+      const int fd = ::openat(::dirfd(d), e->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
       if (fd < 0) continue;
-      n += ::read(fd, title, sizeof title) == static_cast<ssize_t>(sizeof title);
+      struct stat st;
+      n += ::fstat(fd, &st) == 0 && ::read(fd, title, sizeof title) == static_cast<ssize_t>(sizeof title);
       ::close(fd);
     }
     ::closedir(d);
