@@ -41,7 +41,7 @@ void TGameFileInfoPane::Draw() {
   const std::size_t room = width > 4 + file.Title.size() ? width - 4 - file.Title.size() : 0;
   if (name.size() > room && room > 0) name = name.substr(0, room - 1) + kCutRight;
   b.MoveChar(0, ' ', color, size.x);
-  if (!name.empty()) b.MoveStr(0, " " + name + "   " + file.Title, color);
+  if (!name.empty()) b.MoveStr(0, " " + name + "   " + std::string(file.Title), color);
   WriteLine(0, 1, size.x, 1, b);
 }
 

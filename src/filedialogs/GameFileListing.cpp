@@ -1,8 +1,9 @@
 #include "filedialogs/GameFileListing.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "gamedata/NameField.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/NameCase.h"
 #include "platform/system/Paths.h"
@@ -13,13 +14,12 @@ namespace {
 
 constexpr std::size_t kTitleField = 29;
 
-TGameFileRec RecOf(sys::DirEntry& e) {
-  TGameFileRec rec;
+// Fills rec with what the search found of e, title aside.
+void Fill(TGameFileRec& rec, const sys::FoundEntry& e) {
   rec.Attr = e.attr;
   rec.Time = e.mtime;
   rec.Size = e.size;
-  rec.Name = std::move(e.name);
-  return rec;
+  rec.Name.assign(e.name);
 }
 
 // The extension (from the last dot, when something but dots stands before
@@ -31,14 +31,12 @@ bool IsSavedGameName(std::string_view name) {
 }
 
 // The title in the first 29 bytes of a saved game: the bytes up to the
-// first NUL, at most 28 characters; empty when fewer bytes were read (the
-// file could not be opened for reading and writing, as a read-only file
-// cannot, or is shorter).
-std::string TitleOf(std::string_view head) {
+// first NUL (of which TGameTitle keeps at most 28); empty when fewer bytes
+// were read (the file could not be opened for reading and writing, as a
+// read-only file cannot, or is shorter).
+std::string_view TitleOf(std::string_view head) {
   if (head.size() < kTitleField) return {};
-  std::string title = gamedata::NameFieldToStr(reinterpret_cast<const std::uint8_t*>(head.data()), kTitleField);
-  if (title.size() > kMaxTitle) title.resize(kMaxTitle);
-  return title;
+  return head.substr(0, head.find('\0'));
 }
 
 }  // namespace
@@ -54,35 +52,38 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
   if (sys::ExpandPath(parts.dir.empty() ? std::string_view(".") : parts.dir, &dir) != sys::PathError::None)
     return listing;
   dir = sys::WithSeparator(dir);
-  std::vector<TGameFileRec> recs;
-  std::vector<sys::DirEntry> found;
+  std::vector<TGameFileRec> recs;  // the files, then the directories, then ".."
+  // Room for the most a listing holds, at once: no record is moved as the
+  // list grows, and only the pages the records fill are ever touched.
+  recs.reserve(std::min(limit, kMaxFileEntries) + 1);
+  std::vector<TGameFileRec> dirs;
+  std::optional<TGameFileRec> parent;
 
   // One reading of the directory gives both: the files matching the
   // wildcard that the read-only and archive mask finds (so no device, pipe
   // or socket, no hidden name), each ".SAV" file read for its title, and
   // the directories, ".." first. It stops at the first file past the limit.
-  sys::FindFilesAndDirectories(dir, parts.name + parts.ext, sys::faReadOnly | sys::faArchive, &found,
+  const auto take = [&](const sys::FoundEntry& e) {
+    if ((e.attr & sys::faDirectory) == 0) {
+      TGameFileRec& rec = recs.emplace_back();
+      Fill(rec, e);
+      rec.Title = TGameTitle(TitleOf(e.head));
+    } else {
+      Fill(e.name == ".." ? parent.emplace() : dirs.emplace_back(), e);
+    }
+  };
+  sys::FindFilesAndDirectories(dir, parts.name + parts.ext, sys::faReadOnly | sys::faArchive, take,
                                sys::HeadRequest{kTitleField, IsSavedGameName}, limit, &listing.capped);
-  recs.reserve(found.size());
-  const bool hasParent = !found.empty() && found.front().name == "..";
-  const auto isDirectory = [](const sys::DirEntry& e) { return (e.attr & sys::faDirectory) != 0; };
-  for (sys::DirEntry& e : found) {
-    if (isDirectory(e)) continue;
-    TGameFileRec rec = RecOf(e);
-    rec.Title = TitleOf(e.head);
-    recs.push_back(std::move(rec));
-  }
   if (!listing.capped) {
-    for (std::size_t i = hasParent ? 1 : 0; i < found.size(); ++i) {
-      if (!isDirectory(found[i])) continue;
+    for (TGameFileRec& d : dirs) {
       if (recs.size() >= limit) {
         listing.capped = true;
         break;
       }
-      recs.push_back(RecOf(found[i]));
+      recs.push_back(std::move(d));
     }
   }
-  if (hasParent) recs.push_back(RecOf(found.front()));
+  if (parent) recs.push_back(std::move(*parent));
 
   listing.files->InsertAll(std::move(recs));
   return listing;

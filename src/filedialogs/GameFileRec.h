@@ -1,20 +1,18 @@
 #pragma once
 // One entry of the saved-game file list.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace filedialogs {
+#include "filedialogs/GameTitle.h"
 
-// The most characters of a game's title the list keeps.
-inline constexpr std::size_t kMaxTitle = 28;
+namespace filedialogs {
 
 struct TGameFileRec {
   std::uint8_t Attr = 0;   // the directory search's attribute bits (sys::faDirectory, ...)
   std::int64_t Time = 0;   // modification time, seconds since the epoch
   std::uint64_t Size = 0;  // file size in bytes
   std::string Name;        // the whole name as on disk, without directory
-  std::string Title;       // the game's title for a .SAV file, else empty
+  TGameTitle Title;        // the game's title for a .SAV file, else empty
 };
 
 }  // namespace filedialogs

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "filedialogs/GameFileListing.h"
 #include "platform/system/DirSearch.h"
 #include "platform/system/Fault.h"
+#include "platform/system/NameCase.h"
 #include "platform/system/File.h"
 
 namespace filedialogstest {
@@ -71,6 +73,31 @@ TEST(GameFileListing, CompareOrdersNamesDirectoriesAndParent) {
   }
 }
 
+// Every byte against every other, at the beginning of a name, at the end
+// of its first eight bytes and past them: only ASCII letters have a case.
+TEST(GameFileListing, CompareUpperCasesAsciiLettersOnly) {
+  const filedialogs::TGameFileCollection c;
+  const auto sign = [](int v) { return (v > 0) - (v < 0); };
+  const auto expected = [&sign](const std::string& a, const std::string& b) {
+    std::string ua = a, ub = b;
+    for (char& ch : ua) ch = sys::UpperAscii(ch);
+    for (char& ch : ub) ch = sys::UpperAscii(ch);
+    const int upper = ua.compare(ub);
+    return sign(upper != 0 ? upper : a.compare(b));
+  };
+  for (const std::size_t at : {0, 7, 8}) {
+    for (int x = 1; x < 256; ++x) {
+      for (int y = 1; y < 256; ++y) {
+        TGameFileRec a{.Attr = sys::faArchive, .Name = "GAMEDATA.SAV", .Title = {}};
+        TGameFileRec b = a;
+        a.Name[at] = static_cast<char>(x);
+        b.Name[at] = static_cast<char>(y);
+        ASSERT_EQ(sign(c.Compare(a, b)), expected(a.Name, b.Name)) << at << ": " << x << " vs " << y;
+      }
+    }
+  }
+}
+
 // The keyed sort of InsertAll puts items where Compare puts them, also
 // between names that differ only in case or where upper-casing moves a
 // letter past "_", and refuses a name already present.
@@ -88,6 +115,32 @@ TEST(GameFileListing, InsertAllKeepsCompareOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"A", "a", "AB", "Ab", "ab", "B.SAV", "b.sav", "GAME2.SAV", "_X.SAV",
                                              "\x82.SAV", "ALPHA", "beta", "Mid", "zeta", ".."}));
   for (std::size_t i = 1; i < c.Count(); ++i) EXPECT_LT(c.Compare(c[i - 1], c[i]), 0) << c[i].Name;
+}
+
+// Many names alike in their first eight bytes, or differing only in case,
+// in length or in a byte above 127: InsertAll gives what inserting them one
+// by one gives.
+TEST(GameFileListing, InsertAllGivesWhatInsertGives) {
+  std::mt19937 rng(17);
+  const std::string letters = "aAbB_.\x82~0";
+  std::vector<TGameFileRec> items;
+  for (int i = 0; i < 1000; ++i) {
+    TGameFileRec r;
+    r.Name = i % 3 == 0 ? "SAVEGAME" : "";
+    for (std::size_t n = rng() % 11; n > 0; --n) r.Name += letters[rng() % letters.size()];
+    if (r.Name.empty() || r.Name == ".") r.Name = "..";
+    r.Attr = rng() % 4 == 0 ? sys::faDirectory : sys::faArchive;
+    items.push_back(r);
+  }
+  filedialogs::TGameFileCollection oneByOne;
+  for (const TGameFileRec& r : items) oneByOne.Insert(r);
+  filedialogs::TGameFileCollection all;
+  all.InsertAll(items);
+  ASSERT_EQ(all.Count(), oneByOne.Count());
+  for (std::size_t i = 0; i < all.Count(); ++i) {
+    ASSERT_EQ(all[i].Name, oneByOne[i].Name) << i;
+    ASSERT_EQ(all[i].Attr, oneByOne[i].Attr) << all[i].Name;
+  }
 }
 
 TEST(GameFileListing, NoParentAtTheRoot) {

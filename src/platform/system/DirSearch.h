@@ -2,6 +2,7 @@
 // Directory search with DOS attribute masks and wildcards.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +27,25 @@ struct DirEntry {
   std::uint8_t attr = 0;
   std::uint64_t size = 0;   // 0 for anything but a regular file
   std::int64_t mtime = 0;   // seconds since the epoch
+};
+
+// An entry as FindFilesAndDirectories hands it over: name and head point
+// into the search's own buffers and hold only during the call.
+struct FoundEntry {
+  std::string_view name;
+  std::uint8_t attr = 0;
+  std::uint64_t size = 0;
+  std::int64_t mtime = 0;
   // The first bytes of a regular file, when the search was asked for them
   // (HeadRequest); empty when the file could not be opened for reading and
   // writing or is shorter.
-  std::string head;
+  std::string_view head;
 };
 
-// Asks FindFiles to read the first `size` bytes of every regular file whose
-// name `wanted` accepts, while it has the directory open: far cheaper than
-// opening each file by its path afterwards. Only regular files are opened,
-// so no device, pipe or socket is touched.
+// Asks the search to read the first `size` bytes of every regular file
+// whose name `wanted` accepts, while it has the directory open: far cheaper
+// than opening each file by its path afterwards. Only regular files are
+// opened, so no device, pipe or socket is touched.
 struct HeadRequest {
   std::size_t size = 0;
   bool (*wanted)(std::string_view name) = nullptr;
@@ -55,20 +65,20 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // the pattern matches it (dated 1 January 1980 when it cannot be looked at). The rest come in the order of the
 // directory itself: callers sort. Symbolic links count as what they point
 // to; broken ones are left out. DOS error numbers (3 when dir is missing).
-int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out,
-              const HeadRequest& head = {});
+int FindFiles(const std::string& dir, std::string_view pattern, std::uint8_t attrMask, std::vector<DirEntry>* out);
 
 // The directories FindFiles(dir, "*", faDirectory) finds, without the files
 // it finds along with them, which are refused without a look at each.
 int FindDirectories(const std::string& dir, std::vector<DirEntry>* out);
 
-// What FindFiles and FindDirectories give, in one reading of the directory
-// (".." once, first); a directory that both would find comes once. The
-// reading ends at the first file past fileLimit, which sets *moreFiles and
-// is not listed: no file past the limit is opened, and the directories
-// after it in the directory's own order are not found.
+// What FindFiles and FindDirectories give, in one reading of the directory,
+// each entry handed to found as it is read (".." once, first); a directory
+// that both would find comes once. The reading ends at the first file past
+// fileLimit, which sets *moreFiles and is not handed over: no file past the
+// limit is opened, and the directories after it in the directory's own
+// order are not found.
 int FindFilesAndDirectories(const std::string& dir, std::string_view pattern, std::uint8_t attrMask,
-                            std::vector<DirEntry>* out, const HeadRequest& head = {},
+                            const std::function<void(const FoundEntry&)>& found, const HeadRequest& head = {},
                             std::size_t fileLimit = SIZE_MAX, bool* moreFiles = nullptr);
 
 // The attributes of one path, the DOS existence test.

@@ -13,8 +13,8 @@ namespace sys {
 
 namespace {
 
+// The counts are detail::counters.
 struct FaultState {
-  std::array<int, static_cast<std::size_t>(FaultOp::Count)> calls{};
   // The call number that fails (0 = none armed) and its error.
   std::array<int, static_cast<std::size_t>(FaultOp::Count)> target{};
   std::array<int, static_cast<std::size_t>(FaultOp::Count)> error{};
@@ -30,14 +30,25 @@ FaultState& State() {
 
 std::size_t Index(FaultOp op) { return static_cast<std::size_t>(op); }
 
+int& Calls(FaultOp op) { return detail::counters.calls[Index(op)]; }
+
+// Whether a call needs more than its count.
+void UpdateWatched() {
+  const FaultState& s = State();
+  bool armed = false;
+  for (const int t : s.target) armed = armed || t != 0;
+  detail::counters.watched = armed || s.recording;
+}
+
 }  // namespace
 
 void InjectFault(FaultOp op, int nth, int error) {
   FaultState& s = State();
   const std::size_t i = Index(op);
-  s.target[i] = nth > 0 ? s.calls[i] + nth : 0;
+  s.target[i] = nth > 0 ? Calls(op) + nth : 0;
   s.error[i] = error;
   s.host[i] = false;
+  UpdateWatched();
 }
 
 void InjectHostFault(FaultOp op, int nth, int hostError) {
@@ -56,25 +67,35 @@ int DosErrorFor(FaultOp op, int err) {
   }
 }
 
-void ClearFaults() { State() = FaultState{}; }
+void ClearFaults() {
+  State() = FaultState{};
+  detail::counters = detail::Counters{};
+}
 
-void RecordFaultCalls() { State().recording = true; }
+void RecordFaultCalls() {
+  State().recording = true;
+  UpdateWatched();
+}
 
 const std::vector<FaultCall>& RecordedFaultCalls() { return State().record; }
 
-int FaultCalls(FaultOp op) { return State().calls[Index(op)]; }
+int FaultCalls(FaultOp op) { return Calls(op); }
 
-int CheckFault(FaultOp op, std::string_view path) {
+namespace detail {
+
+int CheckWatched(FaultOp op, std::string_view path) {
   FaultState& s = State();
   const std::size_t i = Index(op);
-  ++s.calls[i];
   if (s.recording) s.record.push_back({op, std::string(path)});
-  if (s.target[i] == 0 || s.calls[i] != s.target[i]) return 0;
+  if (s.target[i] == 0 || Calls(op) != s.target[i]) return 0;
   s.target[i] = 0;
+  UpdateWatched();
   if (s.error[i] == kKillProcess) ::raise(SIGKILL);
   if (s.host[i]) return Fail(DosErrorFor(op, s.error[i]), s.error[i]);
   // A corrupted read is no failure; it leaves the cause alone.
   return s.error[i] == kCorruptRead ? kCorruptRead : Fail(s.error[i], 0);
 }
+
+}  // namespace detail
 
 }  // namespace sys

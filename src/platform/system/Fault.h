@@ -32,6 +32,8 @@
 // - A failing call does nothing else: no file is opened, no byte read or
 //   written, the position is unchanged. A failing Close still releases the
 //   descriptor, as a real failing close does.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,8 +71,28 @@ void RecordFaultCalls();
 const std::vector<FaultCall>& RecordedFaultCalls();
 // How many calls of op were made since the last ClearFaults.
 int FaultCalls(FaultOp op);
+
+namespace detail {
+
+// What every call touches: the counts, and whether anything more is to be
+// done (a fault armed or the record on). Kept apart from the rest so that
+// the check is a count and a test when nothing is injected.
+struct Counters {
+  std::array<int, static_cast<std::size_t>(FaultOp::Count)> calls{};
+  bool watched = false;
+};
+inline constinit Counters counters;
+
+// The rest of CheckFault, for a call already counted.
+int CheckWatched(FaultOp op, std::string_view path);
+
+}  // namespace detail
+
 // Called by the file layer before each operation on path: 0, or the error
 // to fail with (its cause recorded).
-int CheckFault(FaultOp op, std::string_view path = {});
+inline int CheckFault(FaultOp op, std::string_view path = {}) {
+  ++detail::counters.calls[static_cast<std::size_t>(op)];
+  return detail::counters.watched ? detail::CheckWatched(op, path) : 0;
+}
 
 }  // namespace sys

@@ -46,14 +46,14 @@ File::~File() {
 
 int File::Open(const std::string& path, OpenMode mode) { return OpenAt(AT_FDCWD, path, mode, true, nullptr); }
 
-int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followLinks, struct stat* info) {
+int File::OpenAt(int dirFd, std::string_view path, OpenMode mode, bool followLinks, struct stat* info) {
   if (const int fault = CheckFault(FaultOp::Open, path)) return fault;
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
   }
-  path_ = path;
-  if (path.empty()) return Fail(ioFileNotFound, ENOENT);
+  path_.assign(path);
+  if (path_.empty()) return Fail(ioFileNotFound, ENOENT);
   // Create does not truncate until the target is known to be a writable file.
   int flags = O_RDWR | O_CREAT;
   if (mode == OpenMode::ReadOnly) flags = O_RDONLY;
@@ -66,13 +66,13 @@ int File::OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followL
   // hang the program; pipes and sockets are then refused like directories.
   // A new file is private (0600) until it is complete; whoever writes it
   // then sets its mode on the descriptor.
-  const int fd = OpenFd(dirFd, path, flags | O_NONBLOCK, mode == OpenMode::CreateNew ? 0600 : 0666);
+  const int fd = OpenFd(dirFd, path_, flags | O_NONBLOCK, mode == OpenMode::CreateNew ? 0600 : 0666);
   if (fd < 0 && mode == OpenMode::CreateNew && (errno == EEXIST || errno == ELOOP)) return Fail(ioFileExists, errno);
   if (fd < 0) {
     const int err = errno;  // before the directory test can change it
-    return Fail(err == ENXIO ? ioAccessDenied : PathErrorNumber(err, path), err);
+    return Fail(err == ENXIO ? ioAccessDenied : PathErrorNumber(err, path_), err);
   }
-  struct stat st {};
+  struct stat st;  // filled by fstat, read only when it succeeded
   int error = ioOK;
   int cause = 0;
   if (::fstat(fd, &st) != 0) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sys {
 
@@ -56,7 +57,7 @@ class File {
   // Opens path relative to the open directory dirFd (AT_FDCWD: the current
   // directory); followLinks false refuses a symbolic link. *info, when
   // given, receives the opened file's status.
-  int OpenAt(int dirFd, const std::string& path, OpenMode mode, bool followLinks, struct stat* info);
+  int OpenAt(int dirFd, std::string_view path, OpenMode mode, bool followLinks, struct stat* info);
   // Reads up to n bytes; *got receives the count (short only at end of file).
   int Read(void* buf, std::size_t n, std::size_t* got);
   // Reads exactly n bytes; a short read is ioReadError.
