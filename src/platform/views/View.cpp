@@ -72,15 +72,18 @@ std::uint8_t TView::MapColor(std::uint8_t index) const {
 }
 
 bool TView::GlobalClip(TPoint& offset, TRect& clip) const {
-  if (!Exposed()) return false;
+  // One walk up the owner chain: every view on it visible (as Exposed asks),
+  // the offset summed and the extent cut by each owner's.
   offset = {0, 0};
   clip = GetExtent();
-  for (const TView* v = this; v->owner != nullptr; v = v->owner) {
+  const TView* v = this;
+  for (; v->owner != nullptr; v = v->owner) {
+    if (!v->GetState(sfVisible)) return false;
     offset = offset + v->origin;
     clip.Move(v->origin.x, v->origin.y);
     clip.Intersect(v->owner->GetExtent());
   }
-  return !clip.IsEmpty();
+  return v->GetState(sfVisible) && v == TProgram::application && !clip.IsEmpty();
 }
 
 void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) { WriteRows(x, y, w, h, buf, w); }
