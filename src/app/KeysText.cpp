@@ -8,31 +8,39 @@ namespace {
 
 using Lines = std::vector<TKeyLine>;
 
+// These lists are made when the window opens, not at start-up.
+
 // The menu bar and its shortcuts, which work while no dialog is in front.
-const Lines kMenuKeys = {
-    {"F10", "the menu bar"},
-    {"Alt+F, Alt+H", "the File menu, the Help menu"},
-    {"Ctrl-O", "Open a saved game"},
-    {"Ctrl-S", "Save the open game"},
-    {"Ctrl-P", "Print the game report"},
-    {"Ctrl-B", "Browse every unit type"},
-    {"Alt-X", "Exit (asks first to save a changed game)"},
-};
+Lines MenuKeys() {
+  return {
+      {"F10", "the menu bar"},
+      {"Alt+F, Alt+H", "the File menu, the Help menu"},
+      {"Ctrl-O", "Open a saved game"},
+      {"Ctrl-S", "Save the open game"},
+      {"Ctrl-P", "Print the game report"},
+      {"Ctrl-B", "Browse every unit type"},
+      {"Alt-X", "Exit (asks first to save a changed game)"},
+  };
+}
 
 // The keys of every dialog: where they also work, each screen says so.
-const Lines kDialogKeys = {
-    {"Enter", "the default button"},
-    {"Esc", "Cancel: closes the dialog, keeping nothing"},
-};
+Lines DialogKeys() {
+  return {
+      {"Enter", "the default button"},
+      {"Esc", "Cancel: closes the dialog, keeping nothing"},
+  };
+}
 
-const Lines kEverywhere = {
-    {"", ""},
-    {"", "Everywhere"},
-    {"F1", "this list of keys"},
-    {"Tab, Shift+Tab", "the next, the previous field"},
-    {"Alt+letter", "the field or button of that highlighted letter"},
-    {"Mouse", "a click focuses a field or presses a button"},
-};
+Lines Everywhere() {
+  return {
+      {"", ""},
+      {"", "Everywhere"},
+      {"F1", "this list of keys"},
+      {"Tab, Shift+Tab", "the next, the previous field"},
+      {"Alt+letter", "the field or button of that highlighted letter"},
+      {"Mouse", "a click focuses a field or presses a button"},
+  };
+}
 
 Lines Joined(Lines lines, const Lines& more) {
   lines.insert(lines.end(), more.begin(), more.end());
@@ -63,7 +71,7 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"", "  volunteers and siege engines)"},
           {"", ""},
           {"", "Menus"},
-      }, kMenuKeys);
+      }, MenuKeys());
     case common::hcUnitTypes:
       return {
           {"", "Unit Types"},
@@ -116,14 +124,14 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Alt+A, Alt+D", "player 1's, player 2's Advantages"},
           {"Space", "in Advantages: marks or clears one"},
           {"Alt+O", "OK: keeps the changes"},
-      }, kDialogKeys);
+      }, DialogKeys());
     case common::hcResearch:
       return Joined({
           {"", "Research Funding"},
           {"Alt+letter", "the first field of that class's row"},
           {"Tab", "the next field: Mortal, Magic, Beast, Mech"},
           {"Alt+O", "OK: keeps the funding"},
-      }, kDialogKeys);
+      }, DialogKeys());
     case common::hcMagicItems:
       return {
           {"", "Magic Items"},
@@ -132,14 +140,14 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Esc", "Cancel: the unit keeps its item"},
       };
     case hcDialog:
-      return Joined({{"", "Dialog"}}, kDialogKeys);
+      return Joined({{"", "Dialog"}}, DialogKeys());
     default:
-      return Joined({{"", "Menus"}}, kMenuKeys);
+      return Joined({{"", "Menus"}}, MenuKeys());
   }
 }
 
 }  // namespace
 
-std::vector<TKeyLine> KeysFor(std::uint16_t helpCtx) { return Joined(ScreenKeys(helpCtx), kEverywhere); }
+std::vector<TKeyLine> KeysFor(std::uint16_t helpCtx) { return Joined(ScreenKeys(helpCtx), Everywhere()); }
 
 }  // namespace app

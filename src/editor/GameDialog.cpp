@@ -107,7 +107,8 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   Insert(new tv::TLabel(TRect(35, 8, 40, 9), "~N~ame", UnitNameLine));
   TypeText = new controls::TDataText(TRect(46, 10, 79, 11), "* Black Ice Throwers      ");
   Insert(TypeText);
-  Insert(new tv::TButton(TRect(34, 10, 44, 12), "T~y~pe", common::cmChooseType, tv::bfNormal));
+  TypeButton = new tv::TButton(TRect(34, 10, 44, 12), "T~y~pe", common::cmChooseType, tv::bfNormal);
+  Insert(TypeButton);
   ItemText = new tv::TStaticText(TRect(46, 12, 79, 13), "Staff of Potency");
   Insert(ItemText);
   ItemButton = new tv::TButton(TRect(34, 12, 44, 14), "~I~tem", common::cmMagicItems, tv::bfNormal);
@@ -166,8 +167,8 @@ void TGameDialog::ShowUnitControls(bool visible) {
   for (tv::TView* view : views) {
     unitControl = unitControl || view == UnitNameLine;
     if (!unitControl) continue;
-    // Buttons follow their commands, which ShowUnitFields sets.
-    if (dynamic_cast<tv::TButton*>(view) == nullptr) view->SetState(tv::sfDisabled, !visible);
+    // The two buttons follow their commands, which ShowUnitFields sets.
+    if (view != TypeButton && view != ItemButton) view->SetState(tv::sfDisabled, !visible);
     view->SetState(tv::sfVisible, visible);
   }
   if (visible) return;

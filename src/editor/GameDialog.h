@@ -65,6 +65,7 @@ class TGameDialog : public tv::TDialog {
   tv::TStaticText* TypeText = nullptr;
   tv::TStaticText* ItemText = nullptr;
   tv::TInputLine* TitleLine = nullptr;
+  tv::TButton* TypeButton = nullptr;
   tv::TButton* ItemButton = nullptr;
 
  private:

@@ -1,5 +1,8 @@
 #include "editor/UnitListBox.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "common/AppState.h"
 #include "common/Commands.h"
 #include "editor/EditorState.h"
@@ -21,25 +24,31 @@ constexpr std::uint8_t kDivider = 5;
 void TUnitListBox::Draw() {
   const bool hasFocus = GetState(tv::sfFocused);
   const int count = items_ != nullptr ? static_cast<int>(items_->size()) : 0;
-  tv::TDrawBuffer b;
+  const auto colorOf = [this](std::uint8_t entry) { return static_cast<std::uint8_t>(GetColor(entry)); };
+  const std::uint8_t normal = colorOf(kNormal);
+  const std::uint8_t dead = colorOf(kDivider);
+  const std::uint8_t current = colorOf(hasFocus ? kFocused : kSelected);
+  // All the rows in one buffer, written at once: each row a blank and the
+  // unit's name, cut to the row.
+  const int width = std::max(size.x, 0);
+  tv::TDrawBuffer b(width * std::max(size.y, 0));
   for (int r = 0; r < size.y; ++r) {
     const int item = topItem + r;
-    std::string text;
-    std::uint8_t entry = kNormal;
+    std::string_view name;
+    std::uint8_t color = normal;
     if (item < count) {
-      text = " " + (*items_)[static_cast<std::size_t>(item)];
+      name = (*items_)[static_cast<std::size_t>(item)];
       const auto& unit = gamedata::RosterUnit(gamedata::SavedGame, CurrentSide, static_cast<std::size_t>(item));
-      if (unit.Status == gamedata::kStatusDead) entry = kDivider;
+      if (unit.Status == gamedata::kStatusDead) color = dead;
     }
     if (item == focused) {
-      entry = hasFocus ? kFocused : kSelected;
+      color = current;
       if (hasFocus) SetCursor(1, r);
     }
-    const auto color = static_cast<std::uint8_t>(GetColor(entry));
-    b.MoveChar(0, ' ', color, size.x);
-    b.MoveStr(0, std::string_view(text).substr(0, static_cast<std::size_t>(size.x)), color);
-    WriteLine(0, r, size.x, 1, b);
+    b.MoveChar(r * width, ' ', color, width);
+    if (width > 1) b.MoveStr(r * width + 1, name.substr(0, static_cast<std::size_t>(width - 1)), color);
   }
+  WriteBuf(0, 0, width, size.y, b);
 }
 
 void TUnitListBox::HandleEvent(tv::TEvent& event) {

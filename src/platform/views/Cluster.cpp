@@ -88,22 +88,26 @@ void TCluster::Draw() {
   const std::uint16_t cNormal = disabled ? cDisabled : GetColor(0x0301);
   const std::uint16_t cSelected = disabled ? cDisabled : GetColor(0x0402);
   const bool focused = GetState(sfFocused);
+  const int columns = ColumnCount();
   TDrawBuffer b(size.x);
   for (int y = 0; y < size.y; ++y) {
     b.MoveChar(0, ' ', static_cast<std::uint8_t>(cNormal), size.x);
-    for (int c = 0; c < ColumnCount(); ++c) {
+    // Each column starts where the one before it ends.
+    for (int c = 0, x = 0; c < columns; ++c) {
+      const int width = ColumnWidth(c);
       const int item = c * Rows() + y;
-      if (item >= ItemCount()) continue;
-      std::uint16_t color = cNormal;
-      if (!ButtonState(item)) {
-        color = cDisabled;
-      } else if (focused && item == sel) {
-        color = cSelected;
+      if (item < ItemCount()) {
+        std::uint16_t color = cNormal;
+        if (!ButtonState(item)) {
+          color = cDisabled;
+        } else if (focused && item == sel) {
+          color = cSelected;
+        }
+        b.MoveChar(x, ' ', static_cast<std::uint8_t>(color), width);
+        b.MoveStr(x, Icon(Mark(item)), static_cast<std::uint8_t>(color));
+        b.MoveCStr(x + kIconWidth, ItemText(item), color);
       }
-      const int x = ColumnX(c);
-      b.MoveChar(x, ' ', static_cast<std::uint8_t>(color), ColumnWidth(c));
-      b.MoveStr(x, Icon(Mark(item)), static_cast<std::uint8_t>(color));
-      b.MoveCStr(x + kIconWidth, ItemText(item), color);
+      x += width;
     }
     WriteLine(0, y, size.x, 1, b);
   }

@@ -25,6 +25,7 @@ TGroup::~TGroup() {
   current = nullptr;
   std::vector<TView*> views;
   views.swap(subviews_);
+  ++changes_;
   for (TView* v : views) {
     v->owner = nullptr;
     delete v;
@@ -45,6 +46,7 @@ void TGroup::InsertBefore(TView* view, TView* target) {
   auto pos = target != nullptr ? std::find(subviews_.begin(), subviews_.end(), target)
                                : subviews_.end();
   subviews_.insert(pos, view);
+  ++changes_;
   view->owner = this;
   if (GetState(sfActive)) view->SetState(sfActive, true);
   if (CanBeCurrent(view)) SetCurrent(view);
@@ -58,6 +60,7 @@ void TGroup::Remove(TView* view) {
   if (wasCurrent) SetCurrent(nullptr);
   const bool wasShown = view->Exposed();
   subviews_.erase(std::find(subviews_.begin(), subviews_.end(), view));
+  ++changes_;
   view->owner = nullptr;
   if (wasCurrent) ResetCurrent();
   if (wasShown) TProgram::Invalidate();
@@ -68,10 +71,15 @@ void TGroup::Delete(TView* view) {
   delete view;
 }
 
+bool TGroup::StillContains(const TView* view, std::uint64_t seen) const {
+  return changes_ == seen || Contains(view);
+}
+
 TView* TGroup::FirstThat(const std::function<bool(TView*)>& test) const {
   const std::vector<TView*> views = subviews_;
+  const std::uint64_t seen = changes_;
   for (TView* v : views)
-    if (Contains(v) && test(v)) return v;
+    if (StillContains(v, seen) && test(v)) return v;
   return nullptr;
 }
 
@@ -117,14 +125,15 @@ void TGroup::HandleEvent(TEvent& event) {
   };
   if ((event.what & kFocusedEvents) != 0) {
     const std::vector<TView*> views = subviews_;
+    const std::uint64_t seen = changes_;
     phase = Phase::PreProcess;
     for (TView* v : views)
-      if (event.what != evNothing && Contains(v) && (v->options & ofPreProcess) != 0) deliver(v);
+      if (event.what != evNothing && StillContains(v, seen) && (v->options & ofPreProcess) != 0) deliver(v);
     phase = Phase::Focused;
     if (event.what != evNothing) deliver(current);
     phase = Phase::PostProcess;
     for (TView* v : views)
-      if (event.what != evNothing && Contains(v) && (v->options & ofPostProcess) != 0) deliver(v);
+      if (event.what != evNothing && StillContains(v, seen) && (v->options & ofPostProcess) != 0) deliver(v);
     phase = Phase::Focused;
   } else if ((event.what & kPositionalEvents) != 0) {
     const TPoint p = MakeLocal(event.mouse.where);
@@ -136,8 +145,9 @@ void TGroup::HandleEvent(TEvent& event) {
     }
   } else if (event.what != evNothing) {
     const std::vector<TView*> views = subviews_;
+    const std::uint64_t seen = changes_;
     for (TView* v : views)
-      if (event.what != evNothing && Contains(v)) deliver(v);
+      if (event.what != evNothing && StillContains(v, seen)) deliver(v);
   }
 }
 
@@ -180,6 +190,7 @@ void TGroup::BringToFront(TView* view) {
   if (it == subviews_.end() || it + 1 == subviews_.end()) return;
   subviews_.erase(it);
   subviews_.push_back(view);
+  ++changes_;
   view->DrawView();
 }
 

@@ -56,9 +56,13 @@ class TGroup : public TView {
  private:
   TView* FindNext(bool forwards) const;
   bool Contains(const TView* view) const;
+  // Whether view, one of the subviews when changes_ was seen, still is one:
+  // a walk over a copy of the subviews skips those that left meanwhile.
+  bool StillContains(const TView* view, std::uint64_t seen) const;
   void DrawShadow(const TView* view);
 
   std::vector<TView*> subviews_;
+  std::uint64_t changes_ = 0;  // of subviews_: every insertion, removal and move
 };
 
 }  // namespace tv

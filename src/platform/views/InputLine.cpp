@@ -39,10 +39,11 @@ void TInputLine::Draw() {
   if (firstPos < Length())
     b.MoveStr(1, std::string_view(data).substr(static_cast<std::size_t>(firstPos),
                                                static_cast<std::size_t>(visible)), color);
-  const std::uint8_t arrows = static_cast<std::uint8_t>(GetColor(4));
-  if (CanScroll(1)) b.MoveChar(size.x - 1, kRightArrow, arrows, 1);
+  // The arrows' colour only where an arrow shows.
+  const auto arrows = [this] { return static_cast<std::uint8_t>(GetColor(4)); };
+  if (CanScroll(1)) b.MoveChar(size.x - 1, kRightArrow, arrows(), 1);
   if (focused) {
-    if (CanScroll(-1)) b.MoveChar(0, kLeftArrow, arrows, 1);
+    if (CanScroll(-1)) b.MoveChar(0, kLeftArrow, arrows(), 1);
     const int l = std::max(0, selStart - firstPos);
     const int r = std::min(visible, selEnd - firstPos);
     if (l < r) b.MoveChar(l + 1, 0, static_cast<std::uint8_t>(GetColor(3)), r - l);

@@ -72,18 +72,26 @@ std::uint8_t TView::MapColor(std::uint8_t index) const {
 }
 
 bool TView::GlobalClip(TPoint& offset, TRect& clip) const {
-  if (!Exposed()) return false;
+  // One walk up the owner chain: every view on it visible (as Exposed asks),
+  // the offset summed and the extent cut by each owner's.
   offset = {0, 0};
   clip = GetExtent();
-  for (const TView* v = this; v->owner != nullptr; v = v->owner) {
+  const TView* v = this;
+  for (; v->owner != nullptr; v = v->owner) {
+    if (!v->GetState(sfVisible)) return false;
     offset = offset + v->origin;
     clip.Move(v->origin.x, v->origin.y);
     clip.Intersect(v->owner->GetExtent());
   }
-  return !clip.IsEmpty();
+  return v->GetState(sfVisible) && v == TProgram::application && !clip.IsEmpty();
 }
 
-void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
+void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) { WriteRows(x, y, w, h, buf, w); }
+
+// The same w cells on each of the h rows.
+void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) { WriteRows(x, y, w, h, buf, 0); }
+
+void TView::WriteRows(int x, int y, int w, int h, const TDrawBuffer& buf, int stride) {
   TPoint offset;
   TRect clip;
   if (!GlobalClip(offset, clip)) return;
@@ -91,17 +99,13 @@ void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
   for (int row = 0; row < h; ++row) {
     const int gy = offset.y + y + row;
     if (gy < clip.a.y || gy >= clip.b.y) continue;
-    const int srcStart = row * w;
+    const int srcStart = row * stride;
     int from = std::max(offset.x + x, clip.a.x);
     int to = std::min(offset.x + x + w, clip.b.x);
     const int skip = from - (offset.x + x);
     to = std::min(to, from + buf.Width() - srcStart - skip);
     if (to > from) driver.Put(from, gy, buf.Data() + srcStart + skip, to - from);
   }
-}
-
-void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
-  for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, buf);
 }
 
 void TView::WriteChar(int x, int y, std::uint8_t ch, std::uint8_t color, int count) {

@@ -200,6 +200,10 @@ class TView {
   std::uint16_t state_ = sfVisible;
   TPoint cursor_;
   static TView* topView_;  // the view ExecView is running, innermost
+
+ private:
+  // Writes h rows of w cells from buf, row r from cell r * stride on.
+  void WriteRows(int x, int y, int w, int h, const TDrawBuffer& buf, int stride);
 };
 
 // Sends an event to a view and returns the infoPtr it answered with (a view
