@@ -187,6 +187,7 @@ void TermOutput::Update(const std::vector<Cell>& cells, int cursorX, int cursorY
     cursorShown_ = 0;
   }
   const auto w = static_cast<std::size_t>(width_);
+  int wrappedRow = -1;  // the row of a write that ended at the margin
   for (int y = 0; y < height_; ++y) {
     const Cell* row = &cells[static_cast<std::size_t>(y) * w];
     Cell* shown = &shown_[static_cast<std::size_t>(y) * w];
@@ -211,11 +212,15 @@ void TermOutput::Update(const std::vector<Cell>& cells, int cursorX, int cursorY
       }
       MoveTo(x, y, out);
       WriteRun(row, x, end, y, out);
+      if (curY_ < 0) wrappedRow = y;
       x = end;
     }
     std::memcpy(shown, row, w * sizeof(Cell));
   }
   known_ = true;
+  // A cursor that cannot be hidden is not left past the margin, where a
+  // terminal may show it a column further out: it goes back onto the last cell.
+  if (!cursorVisible && s_.cursorOff.empty() && wrappedRow >= 0 && curY_ < 0) MoveTo(width_ - 1, wrappedRow, out);
   if (cursorVisible) {
     MoveTo(cursorX, cursorY, out);
     if (cursorShown_ != 1) {

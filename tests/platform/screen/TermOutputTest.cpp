@@ -187,6 +187,13 @@ TEST(TermOutputTest, TerminalQuirks) {
   TermOutput out = Started(t, s);
   s.Text(6, 1, "yz", 0x07);
   EXPECT_EQ(Update(out, s), "<1,6>y");
+  // A cursor that cannot be hidden goes back onto the last cell written.
+  t = Tags();
+  t.cursorOff.clear();
+  Screen c;
+  TermOutput visible = Started(t, c);
+  c.Text(7, 0, "q", 0x07);
+  EXPECT_EQ(Update(visible, c), "<0,7>q<0,7>");
   // Moving in reverse is unsafe: modes are reset before the move.
   t = Tags();
   t.colors = 0;
