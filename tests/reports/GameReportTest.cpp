@@ -129,7 +129,7 @@ TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
 }
 
 // Every failure is told once with the destination as typed, and the
-// spooler's cause on a line of its own; the game stays open and its file,
+// cause or the reason of the refusal on a line of its own; the game stays open and its file,
 // the equipment table, VARNOK.CFG and the files that links and terminals
 // lead to stay as they were.
 TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
@@ -152,17 +152,19 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
        " lp exited with status 1: no printer"},
       {"spooler killed", "kill -9 $$", "PRN", " lp was ended by signal 9 (Killed)."},
       {"missing directory", "", tmp_ / "NO/R.TXT", " No such file or directory"},
-      {"the game by its name", "", common::GameFileName, ""},
-      {"the game through a link", "", tmp_ / "LINK.SAV", ""},
-      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", ""},
-      {"the equipment table", "", common::EquipmentPath, ""},
-      {"the table through a hard link", "", tmp_ / "TABLE.DAT", ""},
-      {"the configuration file", "", tmp_ / "bin/../VARNOK.CFG", ""},
-      {"a link to another file", "", tmp_ / "NOTES.LNK", " Too many levels of symbolic links"},
-      {"a terminal", "", terminal.Name(), ""},
+      {"a device that fails", "", "/dev/full", " No space left on device"},
+      {"the game by its name", "", common::GameFileName, " It is the open game."},
+      {"the game through a link", "", tmp_ / "LINK.SAV", " It is the open game."},
+      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", " It is the open game."},
+      {"the equipment table", "", common::EquipmentPath, " It is the equipment table."},
+      {"the table through a hard link", "", tmp_ / "TABLE.DAT", " It is the equipment table."},
+      {"the configuration file", "", tmp_ / "bin/../VARNOK.CFG", " It is the configuration file."},
+      {"a link to another file", "", tmp_ / "NOTES.LNK", " It is a link."},
+      {"a terminal", "", terminal.Name(), " It is a terminal."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.dest == "/dev/full" && !std::filesystem::exists(c.dest)) continue;
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
     EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + c.cause);
@@ -221,7 +223,7 @@ TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
 TEST_F(GameReportTest, TildeDestinationStartsFromTheHomeDirectory) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   const test::EnvVar home("HOME", tmp_.Path());
-  EXPECT_EQ(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ".");
+  EXPECT_EQ(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ". It is the open game.");
   EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
   EXPECT_EQ(Print("~/R.TXT"), "");
   EXPECT_TRUE(std::filesystem::exists(tmp_ / "R.TXT"));

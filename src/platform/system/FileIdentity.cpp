@@ -23,6 +23,12 @@ std::optional<std::string> LinkTarget(const std::string& path) {
   return std::string(real.get());
 }
 
+std::uint64_t RegularFileNames(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::uint64_t>(st.st_nlink);
+}
+
 bool IsSymbolicLink(const std::string& path) {
   struct stat st {};
   return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);

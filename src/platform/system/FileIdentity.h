@@ -1,6 +1,7 @@
 #pragma once
 // Whether two names lead to the same file on disk, by device and inode, so
 // that another spelling, a symbolic link or a hard link is recognised.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ bool SameFile(const std::string& a, const std::string& b);
 // When path's own name is a symbolic link, the absolute path of the file
 // it finally leads to (every link on the way resolved); otherwise nothing.
 std::optional<std::string> LinkTarget(const std::string& path);
+
+// How many names (hard links) the regular file path names has, path's own
+// name not followed when it is a link; 0 when path is no regular file.
+std::uint64_t RegularFileNames(const std::string& path);
 
 // True when path's own last component is a symbolic link (whatever it
 // points to, or nothing).

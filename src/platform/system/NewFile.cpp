@@ -50,7 +50,10 @@ NewFileResult WriteNewFile(const std::string& target, const std::vector<std::uin
   File file;
   std::string temporary;
   result.Error = CreateTemporary(target, &file, &temporary);
-  if (result.Error) return result;
+  if (result.Error) {
+    result.NotCreated = true;
+    return result;
+  }
   result.Error = Fill(file, bytes, options, &result.Written);
   const int closeError = file.Close();
   if (!result.Error) result.Error = closeError;

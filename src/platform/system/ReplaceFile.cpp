@@ -23,6 +23,15 @@ NewFileResult Refused(int error) {
 
 }  // namespace
 
+NewFileOptions KeepingStatusOf(const struct stat& st) {
+  NewFileOptions options;
+  options.Mode = st.st_mode & 0777;
+  // Only root may give a file away; anyone may give it a group they are in.
+  if (::geteuid() == 0) options.Owner = st.st_uid;
+  if (::geteuid() == 0 || InUsersGroups(st.st_gid)) options.Group = st.st_gid;
+  return options;
+}
+
 NewFileResult ReplaceFile(const std::string& target, const std::vector<std::uint8_t>& bytes,
                           std::uint32_t newFileMode) {
   std::string dest = target;
@@ -38,10 +47,7 @@ NewFileResult ReplaceFile(const std::string& target, const std::vector<std::uint
       return Refused(Fail(PathErrorNumber(err, target), err));
     }
     dest = real.get();
-    options.Mode = st.st_mode;
-    // Only root may give a file away; anyone may give it a group they are in.
-    if (::geteuid() == 0) options.Owner = st.st_uid;
-    if (::geteuid() == 0 || InUsersGroups(st.st_gid)) options.Group = st.st_gid;
+    options = KeepingStatusOf(st);
   }
   return WriteNewFile(dest, bytes, options);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Putting a whole new file under a name without ever leaving a half-written
 // file there.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ namespace sys {
 // file is refused with ioAccessDenied. On a failure before the new file is
 // in place an existing target is left as it was; a failure to flush the
 // directory afterwards is reported with the file placed.
+// The options of a new file that takes the place of the file whose status
+// is st: its permission bits (never setuid or setgid), its owner when run
+// as root, and its group when the user is a member of it.
+NewFileOptions KeepingStatusOf(const struct stat& st);
+
 NewFileResult ReplaceFile(const std::string& target, const std::vector<std::uint8_t>& bytes,
                           std::uint32_t newFileMode);
 
