@@ -187,25 +187,39 @@ TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
   sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
 }
 
-// Another saved game is replaced only after a Yes to the question, which
-// names its full path; Cancel (Enter: it has the focus) keeps it byte for
-// byte.
-// Other existing files are replaced without a question.
-TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
+// A file that may be another saved game is replaced only after a Yes to
+// the question, which names its full path: one named *.SAV, one with other
+// names (a hard link), one that holds a saved game (play-by-mail too).
+// Cancel (Enter: it has the focus) keeps it byte for byte; a file's other
+// names keep their contents either way. Other files are replaced without
+// a question.
+TEST_F(GameReportTest, AFileThatMayBeAGameIsReplacedOnlyAfterAsking) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  fixtures::GameSpec pbm;
+  pbm.lengthDelta = 100;
+  const std::string game = test::TempDir::Read(common::GameFileName);
+  const fixtures::Bytes pbmBytes = fixtures::BuildGame(pbm).bytes;
+  const std::string mail(pbmBytes.begin(), pbmBytes.end());
   struct Case {
     const char* name;
+    std::string contents;
+    const char* otherName;                // a hard link made beside it, or null
     std::optional<std::uint16_t> answer;  // none: no question comes
     bool replaced;
   } const cases[] = {
-      {"GAME2.SAV", screen::kbEnter, false},
-      {"game3.sav", screen::kbEsc, false},
-      {"GAME4.SAV", screen::kbAltY, true},
-      {"GAME5.TXT", std::nullopt, true},
+      {"GAME2.SAV", "the other game", nullptr, screen::kbEnter, false},
+      {"game3.sav", "the other game", nullptr, screen::kbEsc, false},
+      {"GAME4.SAV", "the other game", nullptr, screen::kbAltY, true},
+      {"GAME5.TXT", "the other game", nullptr, std::nullopt, true},
+      {"notes.txt", "the other game", "GAME6.SAV", screen::kbEnter, false},
+      {"notes2.txt", "the other game", "GAME7.SAV", screen::kbAltY, true},
+      {"game.bak", game, nullptr, screen::kbEnter, false},
+      {"mail.dat", mail, nullptr, screen::kbEnter, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = tmp_.Write(c.name, "the other game");
+    const std::string path = tmp_.Write(c.name, c.contents);
+    if (c.otherName != nullptr) std::filesystem::create_hard_link(path, tmp_ / c.otherName);
     std::string question = "(none)";
     ui().Then([&] { reports::SendReport(path, "the report"); });
     if (c.answer) {
@@ -213,8 +227,10 @@ TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
     }
     ui().Run();
     EXPECT_EQ(question, c.answer ? "Replace " + path + " with the report?" : "(none)");
-    const std::string now = test::TempDir::Read(path);
-    EXPECT_EQ(now, c.replaced ? "the report" : "the other game");
+    EXPECT_EQ(test::TempDir::Read(path), c.replaced ? "the report" : c.contents);
+    if (c.otherName != nullptr) {
+      EXPECT_EQ(test::TempDir::Read(tmp_ / c.otherName), c.contents);
+    }
   }
 }
 
