@@ -9,6 +9,7 @@
 
 #include "platform/system/ErrorMap.h"
 #include "platform/system/FailureCause.h"
+#include "platform/system/FileIdentity.h"
 #include "platform/system/Permissions.h"
 
 namespace sys {
@@ -38,13 +39,18 @@ NewFileResult ReplaceFile(const std::string& target, const std::vector<std::uint
   NewFileOptions options;
   options.Mode = newFileMode;
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
+  const bool found = ::stat(target.c_str(), &st) == 0;
+  const int err = errno;
+  // A link that leads to no file is no free name: replacing it would lose
+  // the link, and it may have been planted to be lost so.
+  if (!found && IsSymbolicLink(target)) return Refused(Fail(PathErrorNumber(err, target), err));
+  if (found) {
     if (!S_ISREG(st.st_mode)) return Refused(Fail(ioAccessDenied, S_ISDIR(st.st_mode) ? EISDIR : ENXIO));
     // Through a link, the file it names is the one to replace.
     std::unique_ptr<char, decltype(&::free)> real(::realpath(target.c_str(), nullptr), &::free);
     if (real == nullptr) {
-      const int err = errno;
-      return Refused(Fail(PathErrorNumber(err, target), err));
+      const int cause = errno;
+      return Refused(Fail(PathErrorNumber(cause, target), cause));
     }
     dest = real.get();
     options = KeepingStatusOf(st);
