@@ -90,19 +90,29 @@ TEST_F(ReportFileTest, ANewFileTakesTheNameTheOtherNamesKeepTheOldOne) {
 }
 
 TEST_F(ReportFileTest, EveryFailedStepBeforeTheRenameLeavesTheOldFileAsItWas) {
-  const std::vector<test::FaultStep> steps = test::StepsOf([&] { Send(notes_, "the report"); });
-  ASSERT_GT(steps.size(), 2u);
-  std::filesystem::remove(notes_);
-  std::filesystem::create_hard_link(dir_ / "GAME2.SAV", notes_);
-  for (const test::FaultStep& step : steps) {
-    if (step.op == FaultOp::Rename) break;
-    SCOPED_TRACE(testing::Message() << test::OpName(step.op) << " #" << step.nth);
-    ClearFaults();
-    InjectHostFault(step.op, step.nth, EFBIG);
-    EXPECT_EQ(Send(notes_, "the report").error, DosErrorFor(step.op, EFBIG));
-    ClearFaults();
-    EXPECT_EQ(test::TempDir::Read(notes_), "old");
-    EXPECT_EQ(Names(dir_.Path()), (std::set<std::string>{"GAME2.SAV", "notes.txt"}));
+  const std::string single = dir_.Write("single.txt", "old");
+  for (const std::string& target : {notes_, single}) {
+    const std::vector<test::FaultStep> steps = test::StepsOf([&] { Send(target, "the report"); });
+    ASSERT_GT(steps.size(), 2u);
+    std::filesystem::remove(notes_);
+    std::filesystem::create_hard_link(dir_ / "GAME2.SAV", notes_);
+    dir_.Write("single.txt", "old");
+    // EACCES too: only the temporary's own creation may lead to a write in
+    // place; refused later, the old file stays.
+    for (const test::FaultStep& step : steps) {
+      if (step.op == FaultOp::Rename) break;
+      for (const int cause : {EFBIG, EACCES}) {
+        if (cause == EACCES && step.op == FaultOp::Open && step.nth == 2) continue;
+        SCOPED_TRACE(testing::Message() << target << ": " << test::OpName(step.op) << " #" << step.nth << ": "
+                                        << CauseText(cause));
+        ClearFaults();
+        InjectHostFault(step.op, step.nth, cause);
+        EXPECT_EQ(Send(target, "the report").error, DosErrorFor(step.op, cause));
+        ClearFaults();
+        EXPECT_EQ(test::TempDir::Read(target), "old");
+        EXPECT_EQ(Names(dir_.Path()), (std::set<std::string>{"GAME2.SAV", "notes.txt", "single.txt"}));
+      }
+    }
   }
 }
 
