@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Installation.h"
@@ -67,15 +68,20 @@ std::string UnderTheLimit(const std::function<void(test::UiHarness&, std::string
       shown += app::GameIsModified() ? "edits kept\n" : "edits lost\n";
     }
     screen::RemoveSignalHandlers();
-    for (const auto& entry : std::filesystem::directory_iterator(inst.save)) {
-      const std::string name = entry.path().filename();
-      if (name.starts_with(".varnok-")) shown += "left behind: " + name + "\n";
-    }
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(inst.save)) names.insert(entry.path().filename());
+    shown += "files:";
+    for (const std::string& name : names) shown += " " + name;
+    shown += "\n";
     shown += fixtures::ReadFileBytes(game) == original ? "game as it was\n" : "game changed\n";
     shown += inst.ReadFile(notes) == "mine" ? "notes as they were\n" : "notes changed\n";
     return shown;
   });
 }
+
+// What every case leaves: the edits in the editor, no file but the two there
+// were (no temporary, backup, journal or copy), both as they were.
+const std::string kKept = "edits kept\nfiles: GAME1.SAV notes.txt\ngame as it was\nnotes as they were\n";
 
 // Notes the box's text, then answers it with key.
 std::function<void()> Note(test::UiHarness& ui, std::string* shown, std::uint16_t key) {
@@ -120,9 +126,8 @@ TEST(FileSizeLimit, EachFailedWriteTakesItsOwnPath) {
     std::string normalised = got;
     for (std::size_t at; (at = normalised.find("/tmp/vk.")) != std::string::npos;)
       normalised.replace(at, normalised.find(save, at) + save.size() - at, "@");
-    EXPECT_EQ(normalised, c.expected + "edits kept\ngame as it was\nnotes as they were\n");
+    EXPECT_EQ(normalised, c.expected + kKept);
   }
-  EXPECT_FALSE(std::filesystem::exists("NEW"));
 }
 
 // The spooler starts with the signal's default: a limit set on Varnok
@@ -142,8 +147,7 @@ TEST(FileSizeLimit, TheSpoolerGetsTheDefaultBack) {
         ::chmod(lp.c_str(), 0755);
         sys::SetSpoolerSearchPath(bin);
       });
-  EXPECT_EQ(got, "Error writing to PRN. lp was ended by signal 25 (File size limit exceeded).\n"
-                 "edits kept\ngame as it was\nnotes as they were\n");
+  EXPECT_EQ(got, "Error writing to PRN. lp was ended by signal 25 (File size limit exceeded).\n" + kKept);
 }
 
 }  // namespace
