@@ -190,6 +190,7 @@ TEST_F(OpenSaveAs, SaveAsCopiesTheGameAsReadWhenTheFileChangedSince) {
 }
 
 TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissionsAndOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   ::chmod(game2_.c_str(), 0640);
   ASSERT_EQ(::chown(game2_.c_str(), 4321, 8765), 0);  // another user's file, replaced by root
   ChangeGold();

@@ -64,6 +64,7 @@ TEST(ReplaceFile, RefusesWhatCannotHoldTheFile) {
 }
 
 TEST(ReplaceFile, AReplacedFileKeepsItsBitsAndOwnerANewOneTakesTheGivenBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   test::TempDir dir;
   const std::string old = dir.Write("OLD.SAV", "old");
   ASSERT_EQ(::chmod(old.c_str(), 06750), 0);
