@@ -36,6 +36,9 @@ int Print(std::string_view text, std::FILE* stream, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with "File too large"
+  // and is told like any failed write; it never ends the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // These arguments need no terminal and touch no file. The argument itself
   // is never echoed: it may hold bytes a terminal would obey.
   const std::string_view argument = argc > 1 ? argv[1] : "";

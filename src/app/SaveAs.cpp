@@ -80,6 +80,15 @@ void SaveGameAs(std::string_view wildCard) {
   editor::CommitEditorFields();
   const std::string newName = AskNewName(wildCard);
   if (newName.empty()) return;
+  // A link that leads to no file is not a free name: the copy would
+  // replace the link.
+  if (const std::optional<sys::DeadLink> dead = sys::DeadLinkAt(newName)) {
+    common::MessageBox(dead->Target.empty() ? "Error writing file.\r\x03(a link that leads nowhere)"
+                                            : common::FitPath("Error writing file.\r\x03(a link to ", dead->Target,
+                                                              ", which does not exist)"),
+                       kErrorBox);
+    return;
+  }
   std::uint8_t attr = 0;
   const bool exists = sys::GetFileAttr(newName, &attr) == sys::ioOK;
   if (exists && common::MessageBox(OverwriteQuestion(newName),

@@ -1,5 +1,8 @@
 #include "gamedata/ReadGame.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -187,6 +190,17 @@ LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes) {
   file.Over(bytes);
   TGameBlocks blocks{};
   return ParseGame(file, true, blocks).Status;
+}
+
+bool HoldsSavedGame(const std::string& path) {
+  sys::File file;
+  struct stat st {};
+  if (file.OpenAt(AT_FDCWD, path, sys::OpenMode::ReadOnly, false, &st) != sys::ioOK || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) > kMaxHeldFileSize)
+    return false;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+  if (file.ReadExact(bytes.data(), bytes.size()) != sys::ioOK) return false;
+  return CheckGameBytes(bytes) != LoadStatus::ReadError;
 }
 
 }  // namespace gamedata

@@ -45,4 +45,9 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game);
 // What ReadGame would find in a file holding bytes (Ok only when they load).
 LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes);
 
+// True when path names (not through a link) a regular file of at most
+// kMaxHeldFileSize bytes that can be read and whose header and layout are a
+// saved game's: one that loads, or a play-by-mail game.
+bool HoldsSavedGame(const std::string& path);
+
 }  // namespace gamedata

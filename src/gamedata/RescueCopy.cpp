@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/system/File.h"
+#include "platform/system/HiddenName.h"
 #include "platform/system/NewFile.h"
 
 namespace gamedata {
@@ -10,6 +11,9 @@ namespace gamedata {
 namespace {
 
 constexpr int kMaxRescueNames = 1000;
+// Names with a random part: a clash means someone guessed one, or the
+// random source failed; a few more tries settle either.
+constexpr int kUnguessableTries = 16;
 
 }  // namespace
 
@@ -28,6 +32,12 @@ int WriteRescueCopy(const std::string& gamePath, const TSavedGame& game, const G
   std::string name;
   for (int n = 0; n < kMaxRescueNames && result.Error == sys::ioFileExists; ++n) {
     name = gamePath + ".save" + (n == 0 ? "" : "." + std::to_string(n));
+    result = sys::WriteNewFile(name, bytes, options);
+  }
+  // Every numbered name can be taken ahead by anyone who may write in the
+  // directory; a name nobody can guess cannot.
+  for (int n = 0; n < kUnguessableTries && result.Error == sys::ioFileExists; ++n) {
+    name = gamePath + ".save-" + sys::UnguessableSuffix();
     result = sys::WriteNewFile(name, bytes, options);
   }
   // A copy in place is kept even when its directory could not be flushed:

@@ -11,7 +11,8 @@ namespace gamedata {
 
 // The bytes as last read or written, patched with the edits, written as one
 // new file (WriteNewFile) with the game's permission bits to the first free
-// name of gamePath + ".save", ".save.1", ".save.2", ...; never over an
+// name of gamePath + ".save", ".save.1", ... ".save.999", then of
+// gamePath + ".save-" and 16 random hexadecimal digits; never over an
 // existing file. 0 or the error. *where receives the name used whenever the
 // copy is in place, also when only the flush of its directory failed.
 int WriteRescueCopy(const std::string& gamePath, const TSavedGame& game, const GameWideValues& values,

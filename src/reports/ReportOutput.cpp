@@ -4,7 +4,7 @@
 
 #include "common/AppState.h"
 #include "common/MessageBox.h"
-#include "platform/system/DirSearch.h"
+#include "gamedata/ReadGame.h"
 #include "platform/system/File.h"
 #include "platform/system/FileIdentity.h"
 #include "platform/system/NameCase.h"
@@ -19,19 +19,25 @@ namespace {
 
 // A report must not replace the files the program works on: the next save
 // would patch a text file, the table is read only at start-up, and the next
-// start would take the report for the table's path.
-bool IsProgramFile(const std::string& dest) {
-  if (sys::IsPrinterName(dest) || sys::IsNulName(dest)) return false;
-  if (common::GameDialog != nullptr && sys::SameFile(dest, common::GameFileName)) return true;
-  return sys::SameFile(dest, common::EquipmentPath) || sys::SameFile(dest, common::ConfigFileName);
+// start would take the report for the table's path. The reason, or "" for
+// any other name.
+std::string ProgramFileReason(const std::string& dest) {
+  if (sys::IsPrinterName(dest) || sys::IsNulName(dest)) return "";
+  if (common::GameDialog != nullptr && sys::SameFile(dest, common::GameFileName)) return "It is the open game.";
+  if (sys::SameFile(dest, common::EquipmentPath)) return "It is the equipment table.";
+  if (sys::SameFile(dest, common::ConfigFileName)) return "It is the configuration file.";
+  return "";
 }
 
-// Another saved game is replaced only when the user says so (Cancel has the
-// focus).
+// A file that may be another saved game, or whose other names would lose
+// it, is replaced only when the user says so (Cancel has the focus): one
+// named *.SAV, one with more than one name, one that holds a saved game.
 bool MayReplace(const std::string& dest) {
-  std::uint8_t attr = 0;
-  if (sys::GetFileAttr(dest, &attr) != sys::ioOK || (attr & sys::faArchive) == 0) return true;
-  if (!sys::EqualsNoCase(sys::FSplit(dest).ext, ".SAV")) return true;
+  if (sys::IsPrinterName(dest) || sys::IsNulName(dest)) return true;
+  const std::uint64_t names = sys::RegularFileNames(dest);
+  if (names == 0) return true;
+  if (!sys::EqualsNoCase(sys::FSplit(dest).ext, ".SAV") && names == 1 && !gamedata::HoldsSavedGame(dest))
+    return true;
   // A path the expansion refuses (too long) is shown as typed.
   const std::string full = sys::FExpand(dest);
   const std::uint16_t answer =
@@ -58,9 +64,9 @@ bool NamesNothing(std::string_view dest) { return dest.find_first_not_of(' ') ==
 bool SendReport(const std::string& dest, std::string_view text) {
   // The program's own files are refused before anything is opened.
   int error = sys::ioAccessDenied;
-  std::string cause;
+  std::string cause = ProgramFileReason(dest);
   sys::ClearCause();
-  if (!IsProgramFile(dest)) {
+  if (cause.empty()) {
     if (!MayReplace(dest)) return false;
     // Asking may have looked at files; only the write's own cause counts.
     sys::ClearCause();

@@ -190,6 +190,7 @@ TEST_F(OpenSaveAs, SaveAsCopiesTheGameAsReadWhenTheFileChangedSince) {
 }
 
 TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissionsAndOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   ::chmod(game2_.c_str(), 0640);
   ASSERT_EQ(::chown(game2_.c_str(), 4321, 8765), 0);  // another user's file, replaced by root
   ChangeGold();
@@ -240,6 +241,37 @@ TEST_F(OpenSaveAs, SaveAsOverALinkSaysWhereTheWriteGoes) {
   ui_.Run();
   EXPECT_TRUE(Unchanged(real, game2Bytes_));
   EXPECT_EQ(common::GameFileName, game1_);
+}
+
+// A link that leads to no file is no free name: Save as refuses it, says
+// where it leads, and leaves the link and everything else as it was.
+TEST_F(OpenSaveAs, SaveAsOverALinkThatLeadsNowhereIsRefused) {
+  const std::string missing = inst_.root + "/E/MISSING.SAV";
+  std::filesystem::create_symlink("../E/MISSING.SAV", inst_.save + "/DEAD.SAV");
+  std::filesystem::create_symlink("DEAD.SAV", inst_.save + "/CHAIN.SAV");
+  std::filesystem::create_symlink("LOOP2.SAV", inst_.save + "/LOOP.SAV");
+  std::filesystem::create_symlink("LOOP.SAV", inst_.save + "/LOOP2.SAV");
+  const std::set<std::string> names = DirNames(inst_.save);
+  struct Case {
+    const char* typed;
+    std::string line;
+  } const cases[] = {
+      {"DEAD", "(a link to " + missing + ", which does not exist)"},
+      {"CHAIN", "(a link to " + missing + ", which does not exist)"},
+      {"LOOP", "(a link that leads nowhere)"},
+  };
+  ChangeGold();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SaveAs(c.typed).Key(kbEnter);
+    ExpectBox("Error writing file. " + c.line).Key(kbEnter);
+    ui_.Run();
+    EXPECT_EQ(DirNames(inst_.save), names);
+    EXPECT_TRUE(std::filesystem::is_symlink(inst_.save + "/" + c.typed + ".SAV"));
+    EXPECT_FALSE(std::filesystem::exists(inst_.root + "/E"));
+    EXPECT_EQ(common::GameFileName, game1_);
+    EXPECT_TRUE(app::GameIsModified());
+  }
 }
 
 TEST_F(OpenSaveAs, SaveAsOverAReadOnlyFileIsRefusedBeforeAnyBackup) {

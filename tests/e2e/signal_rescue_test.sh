@@ -4,7 +4,7 @@
 # say so on standard error and exit with 128 + the signal's number; with an
 # unchanged game nothing is written; a spooler that is printing is ended
 # with its process group, not waited for. Every other signal that ends a process
-# by default leaves the terminal restored; SIGPIPE is ignored. A terminal
+# by default leaves the terminal restored; SIGPIPE and SIGXFSZ are ignored. A terminal
 # that closes without a signal counts as a hang-up.
 . "$(dirname "$0")/lib.sh"
 
@@ -108,15 +108,17 @@ e2e_expect_exit 143
 e2e_tmux kill-server
 compgen -G "$game.save*" >/dev/null && fail "an unchanged game was written"
 
-# -- SIGPIPE changes nothing; the other signals end it with the terminal back.
+# -- SIGPIPE and SIGXFSZ change nothing (a write they stand for fails and is
+# told); the other signals end it with the terminal back.
 start
 kill -PIPE "$(program_pid)"
+kill -XFSZ "$(program_pid)"
 e2e_settle
-[ ! -f "$E2E_DIR/rc" ] || fail "SIGPIPE ended the program"
+[ ! -f "$E2E_DIR/rc" ] || fail "SIGPIPE or SIGXFSZ ended the program"
 e2e_keys M-x
 e2e_expect_exit 0
 e2e_tmux kill-server
-for sig in QUIT USR1 USR2 ALRM VTALRM XCPU XFSZ PROF; do
+for sig in QUIT USR1 USR2 ALRM VTALRM XCPU PROF; do
   start
   kill -"$sig" "$(program_pid)"
   e2e_expect_exit $((128 + $(kill -l "$sig")))

@@ -437,6 +437,35 @@ TEST_F(SaveSafetyTest, TheRescueCopyNeverReplacesAFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere"));
 }
 
+// Anyone who may write in the directory can take every numbered name ahead
+// (files, links); then the copy goes under a name with a random part, and
+// the planted names stay as they were.
+TEST_F(SaveSafetyTest, WithEveryNumberedNamePlantedTheRescueCopyTakesANameNobodyGuessed) {
+  fixtures::WriteFileBytes(path_ + ".save", {'k', 'e', 'e', 'p'});
+  for (int n = 1; n < 1000; ++n) {
+    const std::string name = path_ + ".save." + std::to_string(n);
+    if (n % 2 == 0) {
+      std::filesystem::create_symlink(dir_ / "elsewhere", name);
+    } else {
+      fixtures::WriteFileBytes(name, {'k'});
+    }
+  }
+  std::string first, second;
+  ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &first), 0);
+  ASSERT_EQ(gamedata::WriteRescueCopy(path_, SavedGame, Edits(SavedGame), &second), 0);
+  for (const std::string& where : {first, second}) {
+    ASSERT_TRUE(where.starts_with(path_ + ".save-")) << where;
+    const std::string random = where.substr(path_.size() + 6);
+    EXPECT_EQ(random.size(), 16u);
+    EXPECT_EQ(random.find_first_not_of("0123456789abcdef"), std::string::npos) << random;
+    EXPECT_EQ(fixtures::ReadFileBytes(where), Patched());
+  }
+  EXPECT_NE(first, second);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_ + ".save"), (fixtures::Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(fixtures::ReadFileBytes(path_ + ".save.999"), fixtures::Bytes{'k'});
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere"));
+}
+
 // A rescue copy holds the only copy of the edits: once it is in place it is
 // kept, also when its directory could not be flushed (that is reported).
 TEST_F(SaveSafetyTest, ARescueCopyInPlaceIsKeptWhenOnlyItsDirectoryFlushFails) {

@@ -129,7 +129,7 @@ TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
 }
 
 // Every failure is told once with the destination as typed, and the
-// spooler's cause on a line of its own; the game stays open and its file,
+// cause or the reason of the refusal on a line of its own; the game stays open and its file,
 // the equipment table, VARNOK.CFG and the files that links and terminals
 // lead to stay as they were.
 TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
@@ -152,17 +152,19 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
        " lp exited with status 1: no printer"},
       {"spooler killed", "kill -9 $$", "PRN", " lp was ended by signal 9 (Killed)."},
       {"missing directory", "", tmp_ / "NO/R.TXT", " No such file or directory"},
-      {"the game by its name", "", common::GameFileName, ""},
-      {"the game through a link", "", tmp_ / "LINK.SAV", ""},
-      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", ""},
-      {"the equipment table", "", common::EquipmentPath, ""},
-      {"the table through a hard link", "", tmp_ / "TABLE.DAT", ""},
-      {"the configuration file", "", tmp_ / "bin/../VARNOK.CFG", ""},
-      {"a link to another file", "", tmp_ / "NOTES.LNK", " Too many levels of symbolic links"},
-      {"a terminal", "", terminal.Name(), ""},
+      {"a device that fails", "", "/dev/full", " No space left on device"},
+      {"the game by its name", "", common::GameFileName, " It is the open game."},
+      {"the game through a link", "", tmp_ / "LINK.SAV", " It is the open game."},
+      {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", " It is the open game."},
+      {"the equipment table", "", common::EquipmentPath, " It is the equipment table."},
+      {"the table through a hard link", "", tmp_ / "TABLE.DAT", " It is the equipment table."},
+      {"the configuration file", "", tmp_ / "bin/../VARNOK.CFG", " It is the configuration file."},
+      {"a link to another file", "", tmp_ / "NOTES.LNK", " It is a link."},
+      {"a terminal", "", terminal.Name(), " It is a terminal."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.dest == "/dev/full" && !std::filesystem::exists(c.dest)) continue;
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
     EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + c.cause);
@@ -185,25 +187,39 @@ TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
   sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
 }
 
-// Another saved game is replaced only after a Yes to the question, which
-// names its full path; Cancel (Enter: it has the focus) keeps it byte for
-// byte.
-// Other existing files are replaced without a question.
-TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
+// A file that may be another saved game is replaced only after a Yes to
+// the question, which names its full path: one named *.SAV, one with other
+// names (a hard link), one that holds a saved game (play-by-mail too).
+// Cancel (Enter: it has the focus) keeps it byte for byte; a file's other
+// names keep their contents either way. Other files are replaced without
+// a question.
+TEST_F(GameReportTest, AFileThatMayBeAGameIsReplacedOnlyAfterAsking) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  fixtures::GameSpec pbm;
+  pbm.lengthDelta = 100;
+  const std::string game = test::TempDir::Read(common::GameFileName);
+  const fixtures::Bytes pbmBytes = fixtures::BuildGame(pbm).bytes;
+  const std::string mail(pbmBytes.begin(), pbmBytes.end());
   struct Case {
     const char* name;
+    std::string contents;
+    const char* otherName;                // a hard link made beside it, or null
     std::optional<std::uint16_t> answer;  // none: no question comes
     bool replaced;
   } const cases[] = {
-      {"GAME2.SAV", screen::kbEnter, false},
-      {"game3.sav", screen::kbEsc, false},
-      {"GAME4.SAV", screen::kbAltY, true},
-      {"GAME5.TXT", std::nullopt, true},
+      {"GAME2.SAV", "the other game", nullptr, screen::kbEnter, false},
+      {"game3.sav", "the other game", nullptr, screen::kbEsc, false},
+      {"GAME4.SAV", "the other game", nullptr, screen::kbAltY, true},
+      {"GAME5.TXT", "the other game", nullptr, std::nullopt, true},
+      {"notes.txt", "the other game", "GAME6.SAV", screen::kbEnter, false},
+      {"notes2.txt", "the other game", "GAME7.SAV", screen::kbAltY, true},
+      {"game.bak", game, nullptr, screen::kbEnter, false},
+      {"mail.dat", mail, nullptr, screen::kbEnter, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = tmp_.Write(c.name, "the other game");
+    const std::string path = tmp_.Write(c.name, c.contents);
+    if (c.otherName != nullptr) std::filesystem::create_hard_link(path, tmp_ / c.otherName);
     std::string question = "(none)";
     ui().Then([&] { reports::SendReport(path, "the report"); });
     if (c.answer) {
@@ -211,8 +227,10 @@ TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
     }
     ui().Run();
     EXPECT_EQ(question, c.answer ? "Replace " + path + " with the report?" : "(none)");
-    const std::string now = test::TempDir::Read(path);
-    EXPECT_EQ(now, c.replaced ? "the report" : "the other game");
+    EXPECT_EQ(test::TempDir::Read(path), c.replaced ? "the report" : c.contents);
+    if (c.otherName != nullptr) {
+      EXPECT_EQ(test::TempDir::Read(tmp_ / c.otherName), c.contents);
+    }
   }
 }
 
@@ -221,7 +239,7 @@ TEST_F(GameReportTest, AnotherSavedGameIsReplacedOnlyAfterAsking) {
 TEST_F(GameReportTest, TildeDestinationStartsFromTheHomeDirectory) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   const test::EnvVar home("HOME", tmp_.Path());
-  EXPECT_EQ(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ".");
+  EXPECT_EQ(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ". It is the open game.");
   EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
   EXPECT_EQ(Print("~/R.TXT"), "");
   EXPECT_TRUE(std::filesystem::exists(tmp_ / "R.TXT"));

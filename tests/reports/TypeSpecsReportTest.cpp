@@ -126,7 +126,8 @@ TEST_F(TypeSpecsReportTest, FailuresToldOnceAndCancelOpensNothing) {
   EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN. Neither lp nor lpr was found on PATH.");
   sys::InjectFault(sys::FaultOp::Write, 1, sys::ioWriteError);
   EXPECT_EQ(Print(entries, tmp_ / "T.TXT"), "Error writing to " + tmp_ / "T.TXT.");
-  EXPECT_EQ(Print(entries, common::EquipmentPath), "Error writing to " + common::EquipmentPath + ".");
+  EXPECT_EQ(Print(entries, common::EquipmentPath),
+            "Error writing to " + common::EquipmentPath + ". It is the equipment table.");
   EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), fixtures::BuildEquipmentTable(Types()));
   sys::ClearFaults();
   EXPECT_EQ(Print(entries, std::nullopt), "");

@@ -16,11 +16,11 @@ namespace screen {
 namespace {
 
 // Every catchable signal whose default action ends the process, except those
-// the event loop handles (and SIGPIPE, which the program ignores), with the
-// real-time signals from SIGRTMIN to SIGRTMAX: the terminal is put back, then
-// the default runs.
+// the event loop handles (and SIGPIPE and SIGXFSZ, which the program ignores:
+// a write then fails and is told), with the real-time signals from SIGRTMIN
+// to SIGRTMAX: the terminal is put back, then the default runs.
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGQUIT, SIGUSR1,
-                                 SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPWR,
+                                 SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR,
                                  SIGSTKFLT, SIGIO, SIGSYS,  SIGTRAP};
 constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 

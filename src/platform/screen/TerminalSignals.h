@@ -2,9 +2,9 @@
 // Signal handling while the curses driver owns the terminal.
 //
 // Signals that end the program by default (SEGV, ABRT, BUS, FPE, ILL, QUIT,
-// USR1, USR2, ALRM, VTALRM, XCPU, XFSZ, PROF, PWR, STKFLT, IO, SYS, TRAP and
-// the real-time signals: every catchable one but PIPE, which the program
-// ignores, and those the event loop takes) put the terminal back with
+// USR1, USR2, ALRM, VTALRM, XCPU, PROF, PWR, STKFLT, IO, SYS, TRAP and the
+// real-time signals: every catchable one but PIPE and XFSZ, which the
+// program ignores, and those the event loop takes) put the terminal back with
 // async-signal-safe calls only: a precomputed byte string written with
 // write(2) and tcsetattr with the mode saved at start; then the signal is
 // raised again with its default action. INT, TERM, HUP, WINCH, TSTP and

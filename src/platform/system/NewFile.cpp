@@ -1,8 +1,5 @@
 #include "platform/system/NewFile.h"
 
-#include <cstdio>
-#include <random>
-
 #include "platform/system/HiddenName.h"
 
 namespace sys {
@@ -14,11 +11,7 @@ constexpr int kNameAttempts = 100;
 // A hidden name in target's directory that nobody can guess ahead: short,
 // so that a long target name cannot make it too long.
 std::string TemporaryNameFor(const std::string& target) {
-  static std::random_device device;
-  const std::uint64_t n = (std::uint64_t{device()} << 32) | device();
-  char name[32];
-  std::snprintf(name, sizeof name, ".varnok-%016llx.tmp", static_cast<unsigned long long>(n));
-  return DirectoryPrefix(target) + name;
+  return DirectoryPrefix(target) + ".varnok-" + UnguessableSuffix() + ".tmp";
 }
 
 int CreateTemporary(const std::string& target, File* file, std::string* name) {
@@ -50,7 +43,10 @@ NewFileResult WriteNewFile(const std::string& target, const std::vector<std::uin
   File file;
   std::string temporary;
   result.Error = CreateTemporary(target, &file, &temporary);
-  if (result.Error) return result;
+  if (result.Error) {
+    result.NotCreated = true;
+    return result;
+  }
   result.Error = Fill(file, bytes, options, &result.Written);
   const int closeError = file.Close();
   if (!result.Error) result.Error = closeError;

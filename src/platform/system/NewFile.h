@@ -24,6 +24,8 @@ struct NewFileResult {
   // The file is under its name; with an error, only the flush of its
   // directory failed and the new entry may not survive a crash.
   bool Placed = false;
+  // The directory took no temporary file: nothing was written at all.
+  bool NotCreated = false;
   FileIdentity Written;  // the new file's, once placed
 };
 

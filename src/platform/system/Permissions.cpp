@@ -39,6 +39,13 @@ bool WritableByUser(const struct stat& st) {
   return (st.st_mode & S_IWOTH) != 0;
 }
 
+std::uint32_t CreatedFileMode() {
+  // The umask can only be read by setting it; the program has one thread.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~static_cast<std::uint32_t>(mask);
+}
+
 bool IsReadOnlyFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !WritableByUser(st);

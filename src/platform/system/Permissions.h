@@ -3,6 +3,7 @@
 // attribute means it: root is refused a file that has no write bit at all.
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 
 namespace sys {
@@ -10,6 +11,9 @@ namespace sys {
 bool WritableByUser(const struct stat& st);
 // Whether the user is a member of group gid (effective or supplementary).
 bool InUsersGroups(gid_t gid);
+// The permission bits open(2) gives a file it creates with 0666: those the
+// process's umask leaves.
+std::uint32_t CreatedFileMode();
 // True when path names an existing regular file that WritableByUser refuses.
 bool IsReadOnlyFile(const std::string& path);
 

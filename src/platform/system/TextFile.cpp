@@ -4,32 +4,46 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/system/DeviceOutput.h"
+#include "platform/system/ErrorMap.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/Fault.h"
 #include "platform/system/NameCase.h"
+#include "platform/system/ReportFile.h"
 #include "platform/system/Spooler.h"
 
 namespace sys {
 
 namespace {
 
-class FileOutput final : public OutputDevice {
- public:
-  explicit FileOutput(File file) : file_(std::move(file)) {}
-  int Write(std::string_view text) override { return file_.Write(text.data(), text.size()); }
-  int Close() override { return file_.Close(); }
-
- private:
-  File file_;
-};
-
 class NulOutput final : public OutputDevice {
  public:
   int Write(std::string_view) override { return CheckFault(FaultOp::Write); }
   int Close() override { return CheckFault(FaultOp::Close); }
 };
+
+// A name that is neither a regular file nor a link: opened as it is, never
+// created or truncated. A character device (a printer port) takes the
+// report; a terminal is refused, and so are directories, pipes and sockets.
+int OpenDevice(const std::string& name, std::unique_ptr<OutputDevice>* out, std::string* cause) {
+  File file;
+  struct stat st {};
+  if (const int error = file.OpenAt(AT_FDCWD, name, OpenMode::ReadWrite, false, &st)) return error;
+  // A regular file put there since it was looked at.
+  if (S_ISREG(st.st_mode)) {
+    *out = MakeReportFile(name, &st);
+    return ioOK;
+  }
+  if (::isatty(file.Descriptor())) {
+    *cause = "It is a terminal.";
+    return Fail(ioAccessDenied, 0);
+  }
+  *out = MakeDeviceOutput(std::move(file));
+  return ioOK;
+}
 
 bool IsDeviceName(std::string_view name, std::string_view device) {
   if (!name.empty() && name.back() == ':') name.remove_suffix(1);
@@ -105,15 +119,18 @@ int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out, std:
     *out = std::make_unique<NulOutput>();
     return ioOK;
   }
-  File file;
   struct stat st {};
-  if (const int error = file.OpenAt(AT_FDCWD, name, OpenMode::Create, false, &st)) return error;
-  if (S_ISCHR(st.st_mode)) {
-    if (::isatty(file.Descriptor())) return ioAccessDenied;
-    *out = MakeDeviceOutput(std::move(file));
-    return ioOK;
+  const bool found = ::lstat(name.c_str(), &st) == 0;
+  const int err = errno;
+  if (found && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return OpenDevice(name, out, cause);
+  if (const int fault = CheckFault(FaultOp::Open, name)) return fault;
+  if (found && S_ISLNK(st.st_mode)) {
+    *cause = "It is a link.";
+    return Fail(ioAccessDenied, 0);
   }
-  *out = std::make_unique<FileOutput>(std::move(file));
+  if (!found && (err != ENOENT || PathErrorNumber(err, name) != ioFileNotFound))
+    return Fail(PathErrorNumber(err, name), err);
+  *out = MakeReportFile(name, found ? &st : nullptr);
   return ioOK;
 }
 

@@ -50,13 +50,14 @@ bool IsPrinterName(std::string_view name);
 bool IsNulName(std::string_view name);
 
 // Opens name for writing (one Open for the fault seam): the printer names go
-// to the print spooler (Spooler.h), "NUL" discards, every other name is a
-// file, created or truncated. A name that is itself a symbolic link, and a
-// terminal, are refused: a link planted in a shared
-// directory could send the report to any file the user may write, and a
-// unit's name could send escape sequences to a screen. A character device
-// (a printer port) must take the report within the time limit of
-// OutputWait.h. *cause says why the spooler could not be started.
+// to the print spooler (Spooler.h), "NUL" discards, a new name or a regular
+// file is a report file (ReportFile.h), written whole at Close. A name that
+// is itself a symbolic link, and a terminal, are refused: a link planted in
+// a shared directory could send the report to any file the user may write,
+// and a unit's name could send escape sequences to a screen. A character
+// device (a printer port) must take the report within the time limit of
+// OutputWait.h. *cause says why the spooler could not be started, or why
+// the name was refused ("It is a link.", "It is a terminal.").
 int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out, std::string* cause);
 
 }  // namespace sys

@@ -41,6 +41,7 @@ class NewFileTest : public ::testing::Test {
 };
 
 TEST_F(NewFileTest, TheFileGetsItsModeAndOwnerAndReplacesTheName) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   const std::string target = dir_.Write("GAME.SAV.bak", "old");
   NewFileOptions options;
   options.Mode = 04640;  // setuid is never given
@@ -60,6 +61,7 @@ TEST_F(NewFileTest, TheFileGetsItsModeAndOwnerAndReplacesTheName) {
 }
 
 TEST_F(NewFileTest, StepsComeInTheOrderThatKeepsTheNameWholeOrAsItWas) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   const std::string target = dir_ / "NEW.SAV";
   NewFileOptions options;
   options.Owner = 0;

@@ -41,6 +41,8 @@ TEST(ReplaceFile, RefusesWhatCannotHoldTheFile) {
   test::TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
   dir.MakeDir("SUB");
+  std::filesystem::create_symlink("MISSING", dir / "DEAD");
+  std::filesystem::create_symlink("LOOP", dir / "LOOP");
   struct Case {
     std::string target;
     int error;
@@ -49,15 +51,20 @@ TEST(ReplaceFile, RefusesWhatCannotHoldTheFile) {
       {"/dev/null", ioAccessDenied},
       {dir / "SUB", ioAccessDenied},
       {dir / "NODIR/NEW", ioPathNotFound},
+      {dir / "DEAD", ioFileNotFound},
+      {dir / "LOOP", ioPathNotFound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     EXPECT_EQ(ReplaceFile(c.target, kBytes, 0600).Error, c.error);
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 4);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "DEAD"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "LOOP"));
 }
 
 TEST(ReplaceFile, AReplacedFileKeepsItsBitsAndOwnerANewOneTakesTheGivenBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   test::TempDir dir;
   const std::string old = dir.Write("OLD.SAV", "old");
   ASSERT_EQ(::chmod(old.c_str(), 06750), 0);
