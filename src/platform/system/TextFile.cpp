@@ -110,7 +110,7 @@ int OpenOutput(const std::string& name, std::unique_ptr<OutputDevice>* out, std:
   if (const int error = file.OpenAt(AT_FDCWD, name, OpenMode::Create, false, &st)) return error;
   if (S_ISCHR(st.st_mode)) {
     if (::isatty(file.Descriptor())) return ioAccessDenied;
-    *out = MakeDeviceOutput(std::move(file));
+    *out = MakeDeviceOutput(std::move(file), name);
     return ioOK;
   }
   *out = std::make_unique<FileOutput>(std::move(file));

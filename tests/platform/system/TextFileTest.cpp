@@ -141,7 +141,7 @@ TEST(OutputDevice, ACharacterDeviceThatBlocksFailsAtTheTimeLimit) {
   test::Pty pty;
   File file;
   ASSERT_EQ(file.Open(pty.Name(), OpenMode::Create), ioOK);
-  const std::unique_ptr<OutputDevice> out = MakeDeviceOutput(std::move(file));
+  const std::unique_ptr<OutputDevice> out = MakeDeviceOutput(std::move(file), pty.Name());
   EXPECT_EQ(out->Write(std::string(1 << 20, 'x')), ioWriteError);
   EXPECT_EQ(out->Cause(), "The device did not take the report within 0.2 seconds.");
   EXPECT_EQ(out->Close(), ioOK);
