@@ -183,6 +183,56 @@ TEST_F(SpoolerTest, AQuitRequestEndsItAndOtherSignalsAreWaitedThrough) {
   ::close(wake[1]);
 }
 
+// A notice that notes what it is shown, and cancels at its first look.
+class CancellingNotice final : public WaitNotice {
+ public:
+  void Show(const std::string& what) override {
+    shown = what;
+    shownAt = OutputClock::now();
+  }
+  bool Cancelled() override { return true; }
+  void Hide() override { ++hidden; }
+  std::string shown;
+  OutputClock::time_point shownAt{};
+  int hidden = 0;
+};
+
+TEST_F(SpoolerTest, AWaitThatLastsIsShownAndCancellingEndsTheGroup) {
+  CancellingNotice notice;
+  SetWaitNotice(&notice);
+  Fake("lp", "/bin/cat > /dev/null");
+  EXPECT_EQ(Print("x").error, ioOK);
+  EXPECT_EQ(notice.shown, "");
+
+  Fake("lp", Sleeper());
+  const auto began = OutputClock::now();
+  const Printed p = Print("x");
+  EXPECT_EQ(p.error, ioDeviceWriteFault);
+  EXPECT_EQ(p.cause, "Printing was cancelled.");
+  EXPECT_EQ(notice.shown, "lp");
+  EXPECT_GE(notice.shownAt - began, kNoticeAfter);
+  EXPECT_EQ(notice.hidden, 1);
+  EXPECT_TRUE(SleeperEnded());
+  SetWaitNotice(nullptr);
+}
+
+// A signal that ends the program while the spooler runs ends the spooler's
+// process group too, as the handlers of those signals do.
+TEST_F(SpoolerTest, EndingOnASignalEndsTheSpoolersGroup) {
+  Fake("lp", Sleeper());
+  EXPECT_EXIT(
+      {
+        std::unique_ptr<OutputDevice> out;
+        std::string cause;
+        if (OpenOutput("PRN", &out, &cause) != ioOK) std::_Exit(1);
+        while (!std::filesystem::exists(dir_ / "sleeper")) std::this_thread::sleep_for(milliseconds(5));
+        EndSpoolerOnSignal();
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(SleeperEnded());
+}
+
 TEST_F(SpoolerTest, FaultSeamCountsSpoolerOpenWriteAndClose) {
   Fake("lp", "/bin/cat > /dev/null");
   for (const FaultOp op : {FaultOp::Open, FaultOp::Write, FaultOp::Close}) {
