@@ -76,7 +76,7 @@ bool SendReport(const std::string& dest, std::string_view text) {
   // Asked to quit meanwhile (a signal while the spooler ran): the program
   // ends at once and says what it kept; a box would only hold it up.
   if (sys::QuitRequested()) return false;
-  const std::string message = "Error writing to " + dest + ".";
+  const std::string message = common::FitPath("Error writing to ", dest, ".");
   common::MessageBox(cause.empty() ? common::WithCause(message) : message + "\r\x03" + cause,
                      std::uint16_t{common::mbError} | common::mbOKButton);
   return false;
