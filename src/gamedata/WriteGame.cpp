@@ -71,6 +71,23 @@ WriteResult OpenForWrite(const std::string& path, const TFileCheck* checked, Ope
   return WriteResult::Ok;
 }
 
+// After a failed patch: the journal just written holds the bytes before
+// this save; it stays until a save completes.
+void KeepJournalAfterFailure(TSavedGame& game, const SavePlan& plan) {
+  if (plan.Journal && !plan.Kept) game.JournalKept = KeptJournal::UntilSaved;
+}
+
+// Once the game is on the disk as a whole: the journal goes. One that
+// cannot be removed is found at the next opening, where putting its bytes
+// back is offered, never done unasked. One left unanswered at the opening
+// stays as long as it still puts back what it was made from.
+void FinishJournal(const std::string& path, TSavedGame& game, const SavePlan& plan) {
+  const bool keepForOpening = game.JournalKept == KeptJournal::WholeOpening && (plan.Kept || !plan.Journal);
+  if (keepForOpening) return;
+  if (plan.Journal || game.JournalKept == KeptJournal::UntilSaved) RemoveJournal(path);
+  game.JournalKept = KeptJournal::None;
+}
+
 }  // namespace
 
 WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideValues& values,
@@ -99,20 +116,11 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   const int closeError = file.Close();
   if (e || closeError) {
     // Patched and read back whole when only the close failed.
-    if (partial || !e) RecordGameFile(game.File, file.Identity(), partial ? std::move(now) : target);
-    // The journal just written holds the bytes before this save: it stays
-    // until a save completes.
-    if (plan.Journal && !plan.Kept) game.JournalKept = KeptJournal::UntilSaved;
+    if (partial || !e) RecordGameFile(game.File, file.Identity(), partial ? std::move(now) : std::move(target));
+    KeepJournalAfterFailure(game, plan);
     return WriteResult::WriteFailed;
   }
-  // Only now is the game on the disk as a whole; a journal that cannot be
-  // removed is found at the next opening, where putting its bytes back is
-  // offered, never done unasked. One left unanswered at the opening stays
-  // as long as it still puts back what it was made from.
-  const bool keepForOpening = game.JournalKept == KeptJournal::WholeOpening && (plan.Kept || !plan.Journal);
-  if (!keepForOpening && (plan.Journal || game.JournalKept == KeptJournal::UntilSaved)) RemoveJournal(path);
-  if (!keepForOpening) game.JournalKept = KeptJournal::None;
-
+  FinishJournal(path, game, plan);
   RecordWrittenValues(game, values);
   RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;
