@@ -20,7 +20,8 @@ bool TEquipPathLine::Valid(std::uint16_t command) {
   sys::ClearCause();
   const bool fits = EquipmentPathIn(data, &common::EquipmentPath);
   if (fits && OpensForReading(common::EquipmentPath)) return true;
-  common::MessageBox(common::WithCause(common::FitPath("Cannot open ", common::EquipmentPath, "."),
+  // Named as it was built from the text, not as the expansion spelt it.
+  common::MessageBox(common::WithCause(common::FitPath("Cannot open ", EquipmentNameIn(data), "."),
                                        fits ? sys::LastCause() : ENAMETOOLONG),
                      common::mbError | common::mbOKButton);
   common::EquipmentPath.clear();

@@ -33,8 +33,12 @@ std::string InitialDirectoryText() {
 
 }  // namespace
 
+std::string EquipmentNameIn(std::string_view directory) {
+  return sys::WithSeparator(sys::ExpandHome(directory)) + "MAGEQUIP.DAT";
+}
+
 bool EquipmentPathIn(std::string_view directory, std::string* path) {
-  const std::string name = sys::WithSeparator(sys::ExpandHome(directory)) + "MAGEQUIP.DAT";
+  const std::string name = EquipmentNameIn(directory);
   if (name.size() <= sys::kMaxPath && sys::ExpandPath(name, path) == sys::PathError::None) return true;
   *path = name;
   return false;

@@ -7,6 +7,10 @@
 
 namespace app {
 
+// MAGEQUIP.DAT in the directory as the user typed it (a leading "~/", or
+// "~" alone, read as the home directory), a separator appended unless the
+// text ends with one: the name a message quotes.
+std::string EquipmentNameIn(std::string_view directory);
 // The full path of MAGEQUIP.DAT in the directory the user typed (a leading
 // "~/", or "~" alone, read as the home directory): a separator appended
 // unless the text ends with one, then the file name; made absolute

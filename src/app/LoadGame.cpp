@@ -21,6 +21,7 @@ const char* RefusalReason(gamedata::JournalRefusal why) {
     case gamedata::JournalRefusal::GameIsLink: return "the game is a link.";
     case gamedata::JournalRefusal::NotAGame: return "its bytes make no readable game.";
     case gamedata::JournalRefusal::GameChanged: return "the game changed meanwhile.";
+    case gamedata::JournalRefusal::NotAJournal: return "it is no journal of this program.";
     case gamedata::JournalRefusal::None: break;
   }
   return "";

@@ -20,6 +20,8 @@ using common::WithCause;
 
 constexpr std::uint16_t kErrorBox = common::mbError | common::mbOKButton;
 constexpr std::uint16_t kGoOnQuestion = common::mbConfirmation | common::mbYesButton | common::mbCancelButton;
+// Why the journal is not written when a file that is not one has its name.
+constexpr const char* kNoJournalLine = "A file by the journal's name is no journal of this program.";
 
 void ShowReplaced(const std::string& path) {
   MessageBox(FitPath("Not saved: ", path, " was changed or replaced since it was read."), kErrorBox);
@@ -111,9 +113,11 @@ bool WriteGameFile(const std::string& path, const gamedata::GameWideValues& valu
   options.Checked = &check;
   sys::ClearCause();
   gamedata::WriteResult result = gamedata::WriteGame(path, gamedata::SavedGame, values, options);
-  if (result == gamedata::WriteResult::JournalFailed) {
-    if (MessageBox(WithCause(FitPath("Cannot write the journal beside ", path, ". Save without it?")),
-                   kGoOnQuestion) != tv::cmYes ||
+  if (result == gamedata::WriteResult::JournalFailed || result == gamedata::WriteResult::JournalBlocked) {
+    const bool blocked = result == gamedata::WriteResult::JournalBlocked;
+    const std::string question = FitPath("Cannot write the journal beside ", path, ". Save without it?");
+    if (MessageBox(blocked ? question + "\r\x03" + kNoJournalLine : WithCause(question), kGoOnQuestion) !=
+            tv::cmYes ||
         !StillAsAnswered(path, &check))
       return false;
     options.Journal = false;

@@ -56,10 +56,26 @@ int TextRows(const std::string& text) {
   return std::max(LeastRows(text), static_cast<int>(tv::WrapText("\x03" + text, kTextWidth, kMaxTextRows).size()));
 }
 
-// True when text fits the rows every box has.
+// True when every row of text laid out ends between words or after a "/":
+// no word, and no file's name, was cut for want of room.
+bool CutsNoWord(std::string_view text, const std::vector<tv::TTextRow>& rows) {
+  std::size_t at = 0;
+  for (const tv::TTextRow& row : rows) {
+    at = text.find(row.text, at);
+    if (at == std::string_view::npos) return false;
+    at += row.text.size();
+    const bool wordEnds = at >= text.size() || text[at] == ' ' || text[at] == '\r';
+    if (!wordEnds && !row.text.empty() && row.text.back() != '/') return false;
+  }
+  return true;
+}
+
+// True when text fits the rows every box has, no word cut.
 bool FitsBox(const std::string& text) {
   const int rows = LeastRows(text);
-  return static_cast<int>(tv::WrapText("\x03" + text, kTextWidth, rows + 1).size()) <= rows;
+  const std::string centred = "\x03" + text;
+  const std::vector<tv::TTextRow> laid = tv::WrapText(centred, kTextWidth, rows + 1);
+  return static_cast<int>(laid.size()) <= rows && CutsNoWord(centred, laid);
 }
 
 }  // namespace

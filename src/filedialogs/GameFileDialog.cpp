@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "common/Commands.h"
 #include "common/HelpContexts.h"
@@ -68,7 +69,9 @@ TGameFileDialog::TGameFileDialog(std::string_view wildCard, std::string_view win
   Insert(new TGameFileInfoPane(tv::TRect(1, 16, 48, 18)));
 
   FileName->Select();
+  sys::ClearCause();
   Directory = CurrentDirWithSlash();
+  lostDirectory_ = sys::LastCause();
   FileList->ReadDirectory(Directory + WildCard);
 }
 
@@ -128,7 +131,12 @@ bool TGameFileDialog::ChangeListing(const std::string& directory, const std::str
 }
 
 bool TGameFileDialog::Valid(std::uint16_t command) {
-  if (command == tv::cmValid) return true;
+  if (command == tv::cmValid) {
+    // Before the dialog shows: why it lists the root.
+    if (lostDirectory_ != 0)
+      ShowError(common::WithCause("The current directory no longer exists.", std::exchange(lostDirectory_, 0)));
+    return true;
+  }
   if (!tv::TDialog::Valid(command)) return false;
   if (command == tv::cmCancel) return true;
   bool tooLong = false;
@@ -148,8 +156,20 @@ bool TGameFileDialog::Valid(std::uint16_t command) {
   // name; a device or pipe would swallow a game or never give one. The
   // characters DOS refuses are refused in new names only: an existing
   // file, as listed, opens whatever its name holds.
-  if (tooLong || IsSpecialFile(f) || (!IsExistingFile(f) && !IsValidFileName(f))) {
+  if (tooLong) {
+    ShowError(common::FitPath("Cannot open ", Trimmed(FileName->data), ".") +
+              "\r\x03The name is longer than 255 characters.");
+    return false;
+  }
+  if (IsSpecialFile(f)) {
     ShowError("Invalid file name.");
+    return false;
+  }
+  if (IsExistingFile(f)) return true;
+  // Only the look at the name's directory can give a cause (a missing one).
+  sys::ClearCause();
+  if (!IsValidFileName(f)) {
+    ShowError(common::WithCause("Invalid file name."));
     return false;
   }
   return true;

@@ -32,6 +32,8 @@ class TGameFileDialog : public tv::TDialog {
                   std::uint16_t options);
 
   void HandleEvent(tv::TEvent& event) override;
+  // cmValid tells, before the dialog runs, that the current directory no
+  // longer exists when it does not.
   bool Valid(std::uint16_t command) override;
   // The record is the name line's text (a NUL-terminated string). Setting a
   // text with a wildcard lists it at once, leaving the name line selected.
@@ -55,6 +57,10 @@ class TGameFileDialog : public tv::TDialog {
   std::string BuildFileName(bool* tooLong);
   // Lists a typed wildcard or directory; false when its directory is missing.
   bool ChangeListing(const std::string& directory, const std::string& wildCard, std::uint16_t command);
+
+  // Why the current directory could not be had (it was removed), so the
+  // root is listed: told once, when the dialog is validated before it runs.
+  int lostDirectory_ = 0;
 };
 
 }  // namespace filedialogs

@@ -12,6 +12,7 @@
 #include "gamedata/LittleEndian.h"
 #include "gamedata/ReadGame.h"
 #include "platform/system/DirSearch.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/FileIdentity.h"
 #include "platform/system/HiddenName.h"
 #include "platform/system/NewFile.h"
@@ -53,8 +54,14 @@ class Reader {
   std::size_t p_ = 0;
 };
 
+// True when bytes begin with this program's journal header: only such a
+// file is ever removed or replaced as a journal.
+bool HasHeader(const std::uint8_t* bytes, std::size_t size) {
+  return size >= sizeof kMagic && std::memcmp(bytes, kMagic, sizeof kMagic) == 0;
+}
+
 bool Parse(const std::vector<std::uint8_t>& bytes, TJournal* journal) {
-  if (bytes.size() < sizeof kMagic + 8 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
+  if (bytes.size() < sizeof kMagic + 8) return false;
   // The digest at the end covers everything before it: a journal cut short
   // by a crash before its flush is recognised as incomplete.
   const std::size_t bodySize = bytes.size() - 8;
@@ -104,10 +111,11 @@ JournalState ReadJournalFile(const std::string& path, TJournal* journal, uid_t* 
   if (st.st_uid != ::geteuid()) return Refuse(journal, JournalRefusal::OtherOwner);
   if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Refuse(journal, JournalRefusal::OthersMayWrite);
   *owner = st.st_uid;
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxJournalSize) return JournalState::Stale;
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxJournalSize) return Refuse(journal, JournalRefusal::NotAJournal);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
   // One that cannot be read now is left for a later opening.
   if (file.ReadAt(0, bytes.data(), bytes.size()) != sys::ioOK || file.Close() != sys::ioOK) return JournalState::None;
+  if (!HasHeader(bytes.data(), bytes.size())) return Refuse(journal, JournalRefusal::NotAJournal);
   return Parse(bytes, journal) ? JournalState::Pending : JournalState::Stale;
 }
 
@@ -137,6 +145,35 @@ int ReadGameNoLink(sys::File& file, const std::string& path, sys::OpenMode mode,
   return file.ReadAt(0, bytes->data(), bytes->size());
 }
 
+// What a save may do with the entry by the journal's name: take a free
+// name only while it stays free; replace a link (never written through) or
+// this program's own journal; leave anything else alone.
+enum class JournalName { Free, Replaceable, NotOurs };
+
+JournalName LookAtJournalName(const std::string& path) {
+  std::uint8_t attr = 0;
+  if (sys::IsSymbolicLink(path)) return JournalName::Replaceable;
+  if (sys::GetFileAttr(path, &attr) != sys::ioOK) return JournalName::Free;
+  sys::File file;
+  struct stat st {};
+  if (file.OpenAt(AT_FDCWD, path, sys::OpenMode::ReadOnly, false, &st) != sys::ioOK || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) > kMaxJournalSize)
+    return JournalName::NotOurs;
+  std::uint8_t header[sizeof kMagic];
+  if (static_cast<std::size_t>(st.st_size) < sizeof header || file.ReadAt(0, header, sizeof header) != sys::ioOK)
+    return JournalName::NotOurs;
+  return HasHeader(header, sizeof header) ? JournalName::Replaceable : JournalName::NotOurs;
+}
+
+// Looking is no failure of the save: the cause recorded before stays the
+// last one, so a later failure is not told by a name that was only free.
+JournalName ExamineJournalName(const std::string& path) {
+  const int cause = sys::LastCause();
+  const JournalName name = LookAtJournalName(path);
+  sys::Fail(sys::ioOK, cause);
+  return name;
+}
+
 }  // namespace
 
 std::string JournalPath(const std::string& gamePath) { return sys::HiddenNameBeside(gamePath, ".journal"); }
@@ -157,10 +194,14 @@ int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
   }
   Put64(out, ContentsDigest(out));
 
-  // Private (0600), and renamed over whatever bears the name, a link
-  // included, never written through it.
+  // Private (0600), and renamed over a link or an older journal, never
+  // written through a link; a free name must still be free when it is taken.
   const std::string path = JournalPath(gamePath);
-  const sys::NewFileResult result = sys::WriteNewFile(path, out, sys::NewFileOptions{});
+  const JournalName name = ExamineJournalName(path);
+  if (name == JournalName::NotOurs) return sys::ioFileExists;
+  sys::NewFileOptions options;
+  options.Replace = name == JournalName::Replaceable;
+  const sys::NewFileResult result = sys::WriteNewFile(path, out, options);
   // A journal whose entry may not be on the disk protects nothing, and one
   // left behind by a save made without it would offer to undo that save.
   if (result.Error && result.Placed) sys::RemoveFile(path);

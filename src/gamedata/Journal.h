@@ -29,6 +29,8 @@ enum class JournalRefusal {
   GameIsLink,      // the game's own name is a symbolic link
   NotAGame,        // its bytes put back do not load as a game
   GameChanged,     // the game is not the file found when it was looked at
+  NotAJournal,     // the file does not begin with this program's journal
+                   // header, or is too large to be one: never removed
 };
 
 struct TJournal {
@@ -47,7 +49,9 @@ std::string JournalPath(const std::string& gamePath);
 
 // Writes the journal of ranges, taking their old bytes from base (the game's
 // whole contents before the save, whose ContentsDigest is baseDigest), as a
-// new file of mode 0600 (WriteNewFile), flushed with its directory.
+// new file of mode 0600 (WriteNewFile), flushed with its directory. The
+// name is taken only when it is free, a link, or a journal of this program;
+// any other file there stays, and the result is ioFileExists.
 int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
                  const std::vector<std::uint8_t>& base, std::uint64_t baseDigest);
 
@@ -58,7 +62,8 @@ int WriteJournal(const std::string& gamePath, const std::vector<TPatch>& ranges,
 enum class JournalState {
   None,     // no journal, or it or the game cannot be read now
   Pending,  // complete, made for this file, and the file differs from before
-  Stale,    // damaged, made for another file, or nothing to put back
+  Stale,    // this program's journal, but cut short, made for another
+            // file, or with nothing to put back
   Refused,  // not honoured, for journal->Refusal; to be left where it is
 };
 JournalState FindJournal(const std::string& gamePath, TJournal* journal);

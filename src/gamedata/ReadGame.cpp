@@ -163,8 +163,13 @@ LoadResult ReadGame(const std::string& path, TSavedGame& game) {
   sys::ClearCause();
   GameFile file;
   if (int e = file.Open(path)) {
-    const LoadRefusal reason = sys::IsReadOnlyFile(path) ? LoadRefusal::ReadOnly : LoadRefusal::CannotOpen;
-    return {LoadStatus::OpenFailed, e, reason, sys::LastCause()};
+    const int cause = sys::LastCause();
+    if (!sys::IsReadOnlyFile(path)) return {LoadStatus::OpenFailed, e, LoadRefusal::CannotOpen, cause};
+    // Read-only only when it can be read: one that cannot says why not.
+    sys::File reading;
+    if (const int r = reading.Open(path, sys::OpenMode::ReadOnly))
+      return {LoadStatus::OpenFailed, r, LoadRefusal::CannotOpen, sys::LastCause()};
+    return {LoadStatus::OpenFailed, e, LoadRefusal::ReadOnly, cause};
   }
   std::vector<std::uint8_t> bytes;
   int e = file.TakeSize();

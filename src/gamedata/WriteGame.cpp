@@ -6,6 +6,7 @@
 #include "gamedata/FileRecord.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/Journal.h"
+#include "gamedata/SavePlan.h"
 
 namespace gamedata {
 
@@ -35,98 +36,91 @@ bool ReadOwnPartialWrite(GameFile& file, const std::vector<std::uint8_t>& before
   return true;
 }
 
-// The journal a save writes: its ranges, and the contents it puts back:
-// those of the file before the save, or those of a kept journal (Base).
-struct SaveJournal {
-  std::vector<TPatch> Ranges;
-  std::vector<std::uint8_t> Base;  // only while the game keeps a journal
-  std::uint64_t BaseDigest = 0;
-  bool Kept = false;  // the journal the game keeps, extended
+// The file opened for the write, and its contents as they are before it:
+// those the check read (its digest taken already), or read now.
+struct OpenedGame {
+  GameFile File;
+  std::vector<std::uint8_t> Read;
+  const std::vector<std::uint8_t>* Current = nullptr;
+  std::uint64_t Digest = 0;
 };
 
-// What makes the file target: every range where current differs from it.
-// While the game keeps a journal, also every range where the contents that
-// journal puts back differ from it, written again though the file may hold
-// them already (a write whose flush failed is not trusted to be on the
-// disk); that journal is then extended to cover them all, still putting
-// back what it was made from.
-SaveJournal PlanSave(const std::string& path, const TSavedGame& game, const std::vector<std::uint8_t>& current,
-                     std::uint64_t currentDigest, const std::vector<std::uint8_t>& target,
-                     std::vector<TPatch>* ranges) {
-  SaveJournal journal;
-  TJournal kept;
-  *ranges = DiffRanges(current, target);
-  journal.Kept = game.JournalKept != KeptJournal::None && KeptJournalBase(path, current, &kept, &journal.Base);
-  if (!journal.Kept) {
-    journal.Ranges = *ranges;
-    journal.BaseDigest = currentDigest;
-    return journal;
+WriteResult OpenForWrite(const std::string& path, const TFileCheck* checked, OpenedGame* game) {
+  GameFile& file = game->File;
+  if (file.Open(path)) return WriteResult::OpenFailed;
+  if (file.TakeSize()) {
+    file.Close();
+    return WriteResult::WriteFailed;
   }
-  journal.BaseDigest = kept.OldDigest;
-  *ranges = CoveringRanges(*ranges, DiffRanges(journal.Base, target), target);
-  journal.Ranges = CoveringRanges(kept.Ranges, *ranges, journal.Base);
-  return journal;
+  if (checked != nullptr) {
+    if (!(file.Identity().SameFile(checked->Identity) && file.Size() == checked->Identity.Size &&
+          checked->Bytes.size() == file.Size())) {
+      file.Close();
+      return WriteResult::FileChanged;
+    }
+    game->Current = &checked->Bytes;
+    game->Digest = checked->Digest;
+    return WriteResult::Ok;
+  }
+  if (file.ReadAll(&game->Read)) {
+    file.Close();
+    return WriteResult::WriteFailed;
+  }
+  game->Current = &game->Read;
+  game->Digest = ContentsDigest(game->Read);
+  return WriteResult::Ok;
+}
+
+// After a failed patch: the journal just written holds the bytes before
+// this save; it stays until a save completes.
+void KeepJournalAfterFailure(TSavedGame& game, const SavePlan& plan) {
+  if (plan.Journal && !plan.Kept) game.JournalKept = KeptJournal::UntilSaved;
+}
+
+// Once the game is on the disk as a whole: the journal goes. One that
+// cannot be removed is found at the next opening, where putting its bytes
+// back is offered, never done unasked. One left unanswered at the opening
+// stays as long as it still puts back what it was made from.
+void FinishJournal(const std::string& path, TSavedGame& game, const SavePlan& plan) {
+  const bool keepForOpening = game.JournalKept == KeptJournal::WholeOpening && (plan.Kept || !plan.Journal);
+  if (keepForOpening) return;
+  if (plan.Journal || game.JournalKept == KeptJournal::UntilSaved) RemoveJournal(path);
+  game.JournalKept = KeptJournal::None;
 }
 
 }  // namespace
 
 WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideValues& values,
                       const WriteOptions& options) {
-  GameFile file;
-  if (file.Open(path)) return WriteResult::OpenFailed;
-  std::vector<std::uint8_t> read;
-  if (file.TakeSize()) {
-    file.Close();
-    return WriteResult::WriteFailed;
-  }
-  const TFileCheck* checked = options.Checked;
-  if (checked != nullptr && !(file.Identity().SameFile(checked->Identity) && file.Size() == checked->Identity.Size &&
-                              checked->Bytes.size() == file.Size())) {
-    file.Close();
-    return WriteResult::FileChanged;
-  }
-  if (checked == nullptr && file.ReadAll(&read)) {
-    file.Close();
-    return WriteResult::WriteFailed;
-  }
-  const std::vector<std::uint8_t>& current = checked != nullptr ? checked->Bytes : read;
-  // The check took the digest of what it read already.
-  const std::uint64_t currentDigest = checked != nullptr ? checked->Digest : ContentsDigest(read);
+  OpenedGame opened;
+  if (const WriteResult r = OpenForWrite(path, options.Checked, &opened); r != WriteResult::Ok) return r;
+  GameFile& file = opened.File;
+  const std::vector<std::uint8_t>& current = *opened.Current;
   std::vector<std::uint8_t> target = game.File.Bytes;
   if (!SameLayout(game, current) || !ApplyPatch(BuildPatch(game, values, file.Size()), target)) {
     file.Close();
     return WriteResult::FileChanged;
   }
+  const SavePlan plan = PlanSave(path, game, current, opened.Digest, target, options.Journal);
 
-  std::vector<TPatch> ranges;
-  const SaveJournal plan = PlanSave(path, game, current, currentDigest, target, &ranges);
-  const bool keptJournal = plan.Kept;
-  const bool journal = options.Journal && !ranges.empty();
-  const std::vector<std::uint8_t>& base = keptJournal ? plan.Base : current;
-  if (journal && WriteJournal(path, plan.Ranges, base, plan.BaseDigest) != sys::ioOK) {
-    file.Close();
-    return WriteResult::JournalFailed;
+  if (plan.Journal) {
+    const int e = WriteJournal(path, plan.JournalRanges, plan.Kept ? plan.KeptBase : current, plan.BaseDigest);
+    if (e != sys::ioOK) {
+      file.Close();
+      return e == sys::ioFileExists ? WriteResult::JournalBlocked : WriteResult::JournalFailed;
+    }
   }
-  const int e = ranges.empty() ? sys::ioOK : Patch(file, ranges);
+  const int e = plan.Ranges.empty() ? sys::ioOK : Patch(file, plan.Ranges);
   std::vector<std::uint8_t> now;
   const bool partial = e && ReadOwnPartialWrite(file, current, target, &now);
   const int closeError = file.Close();
   if (e || closeError) {
     // Patched and read back whole when only the close failed.
-    if (partial || !e) RecordGameFile(game.File, file.Identity(), partial ? std::move(now) : target);
-    // The journal just written holds the bytes before this save: it stays
-    // until a save completes.
-    if (journal && !keptJournal) game.JournalKept = KeptJournal::UntilSaved;
+    if (partial || !e) RecordGameFile(game.File, file.Identity(), partial ? std::move(now) : std::move(target));
+    KeepJournalAfterFailure(game, plan);
     return WriteResult::WriteFailed;
   }
-  // Only now is the game on the disk as a whole; a journal that cannot be
-  // removed is found at the next opening, where putting its bytes back is
-  // offered, never done unasked. One left unanswered at the opening stays
-  // as long as it still puts back what it was made from.
-  const bool keepForOpening = game.JournalKept == KeptJournal::WholeOpening && (keptJournal || !journal);
-  if (!keepForOpening && (journal || game.JournalKept == KeptJournal::UntilSaved)) RemoveJournal(path);
-  if (!keepForOpening) game.JournalKept = KeptJournal::None;
-
+  FinishJournal(path, game, plan);
   RecordWrittenValues(game, values);
   RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;

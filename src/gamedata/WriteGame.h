@@ -15,6 +15,8 @@ enum class WriteResult {
   FileChanged,    // its layout differs from what the write was prepared
                   // for, or it is no longer the file checked; nothing written
   JournalFailed,  // the journal could not be written; nothing written
+  JournalBlocked, // a file by the journal's name is no journal of this
+                  // program: it stays, nothing written
   WriteFailed,    // a write, flush, read-back or close failed, or the bytes
                   // read back differ: "Error writing file."
 };

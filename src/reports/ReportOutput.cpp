@@ -12,6 +12,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/TextFile.h"
 #include "platform/views/View.h"
+#include "reports/PrintWaitBox.h"
 
 namespace reports {
 
@@ -70,13 +71,18 @@ bool SendReport(const std::string& dest, std::string_view text) {
     if (!MayReplace(dest)) return false;
     // Asking may have looked at files; only the write's own cause counts.
     sys::ClearCause();
+    const PrintWaitBox wait;
     error = Write(dest, text, &cause);
+    if (wait.WasCancelled()) {
+      common::MessageBox("Printing was cancelled.", std::uint16_t{common::mbInformation} | common::mbOKButton);
+      return false;
+    }
   }
   if (error == sys::ioOK) return true;
   // Asked to quit meanwhile (a signal while the spooler ran): the program
   // ends at once and says what it kept; a box would only hold it up.
   if (sys::QuitRequested()) return false;
-  const std::string message = "Error writing to " + dest + ".";
+  const std::string message = common::FitPath("Error writing to ", dest, ".");
   common::MessageBox(cause.empty() ? common::WithCause(message) : message + "\r\x03" + cause,
                      std::uint16_t{common::mbError} | common::mbOKButton);
   return false;

@@ -73,6 +73,11 @@ TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
        [](const Installation&) { return std::string("Cannot open"); }},
       {"empty text: the root", [](const Installation&) { return std::string(); },
        [](const Installation&) { return std::string("/MAGEQUIP.DAT."); }},
+      // Quoted as built from the text, not as its expansion spells it.
+      {"a relative directory that is not there", [](const Installation&) { return std::string("nosuch/x"); },
+       [](const Installation&) { return std::string("Cannot open nosuch/x/MAGEQUIP.DAT."); }},
+      {"the home directory", [](const Installation&) { return std::string("~/nosuch"); },
+       [](const Installation& i) { return i.root + "/nosuch/MAGEQUIP.DAT."; }},
   };
   for (const MissingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,7 +100,8 @@ TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
       EXPECT_EQ(common::EquipmentPath, "");
       if (!typed.empty()) {
         // The line keeps the text as typed (its end is in view).
-        EXPECT_NE(ui.Row(12).find(typed.substr(typed.size() - 15)), std::string::npos) << ui.Row(12);
+        EXPECT_NE(ui.Row(12).find(typed.substr(typed.size() > 15 ? typed.size() - 15 : 0)), std::string::npos)
+            << ui.Row(12);
       }
     });
     ui.Key(screen::kbEsc);

@@ -102,6 +102,13 @@ TEST(LoadGame, RefusedFilesLeaveNoGameOpen) {
          chmod((i.save + "/BAD.SAV").c_str(), 0444);
        },
        "Error reading file. The file is read-only."},
+      {"read-only, and nobody may read it either",
+       [](const Installation& i) {
+         i.WriteGame("BAD.SAV", fixtures::GameSpec{});
+         chmod((i.save + "/BAD.SAV").c_str(), 0444);
+         sys::InjectHostFault(sys::FaultOp::Open, 2, EACCES);
+       },
+       "Error reading file. Cannot open it: Permission denied"},
       {"a directory",
        [](const Installation& i) { mkdir((i.save + "/BAD.SAV").c_str(), 0755); },
        "Error reading file. Cannot open it: Is a directory"},

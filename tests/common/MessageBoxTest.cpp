@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/screen/KeyCodes.h"
@@ -119,6 +121,76 @@ TEST(MessageBox, WithCauseAddsTheHostsTextOnACentredLine) {
   EXPECT_EQ(WithCause("Invalid directory."), "Invalid directory.\r\x03Is a directory");
   sys::ClearCause();
   EXPECT_EQ(WithCause("Invalid directory."), "Invalid directory.");
+}
+
+// A path of length characters: directories of eight letters under /tmp,
+// then the game's name.
+std::string PathOfLength(std::size_t length) {
+  const std::string name = "/GAME3.SAV";
+  std::string path = "/tmp";
+  for (int i = 0; path.size() + name.size() < length; ++i) path += "/dir" + std::to_string(1000 + i);
+  path.resize(length - name.size(), 'x');
+  return path + name;
+}
+
+// The rows of the box read back as one text: a row that ends with "/" goes
+// on without a blank, as the path it breaks.
+std::string JoinRows(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) {
+    if (!text.empty() && text.back() != '/') text += ' ';
+    text += row;
+  }
+  return text;
+}
+
+// Every message that quotes a path, with paths of 40, 120 and 250
+// characters: the lines break only between words or after a "/", the
+// file's name stays whole on one row, a path that fits stays whole, and
+// one that cannot is shortened in its middle so that the box keeps its
+// rows.
+TEST(MessageBox, APathBreaksOnlyBetweenItsDirectories) {
+  const std::pair<const char*, const char*> messages[] = {
+      {"Save ", "?"},
+      {"Not saved: ", " was changed or replaced since it was read."},
+      {"Cannot write the backup ", ". Save without it?"},
+      {"", " was changed since it was read. Overwrite it?"},
+      {"Cannot write the journal beside ", ". Save without it?"},
+      {"Cannot open ", "."},
+      {"Cannot open ", ": the current directory no longer exists."},
+      {"A journal beside ", " was ignored: it is no journal of this program."},
+      {"A save of ", " did not finish. Put back the bytes it replaced?"},
+      {"Overwrite ", "?"},
+      {"Replace ", " with the report?"},
+      {"Error writing to ", "."},
+  };
+  for (const auto& [before, after] : messages) {
+    for (const std::size_t length : {40u, 120u, 250u}) {
+      const std::string path = PathOfLength(length);
+      const std::string text = FitPath(before, path, after);
+      SCOPED_TRACE(text);
+      const bool whole = text.find(path) != std::string::npos;
+      EXPECT_EQ(whole, length == 40);
+      if (!whole) {
+        EXPECT_NE(text.find(".../GAME3.SAV"), std::string::npos);
+      }
+      test::UiHarness ui;
+      ui.App();
+      ui.Then([&] {
+          const std::vector<std::string> rows = test::BoxText(ui);
+          EXPECT_EQ(JoinRows(rows), text);
+          int withName = 0;
+          for (const std::string& row : rows) withName += row.find("GAME3.SAV") != std::string::npos;
+          EXPECT_EQ(withName, 1);
+          // Shortened, the box has the rows every box of its text has.
+          const auto [top, bottom] = test::BoxFrameRows(ui);
+          if (!whole) {
+            EXPECT_EQ(bottom - top + 1, text.size() > 75 ? 9 : 8);
+          }
+        }).Key(screen::kbEnter);
+      MessageBox(text, mbError | mbOKButton);
+    }
+  }
 }
 
 // Opened on a screen too small for it, the box has its title above the top

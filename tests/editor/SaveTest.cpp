@@ -124,6 +124,30 @@ TEST_F(SaveTest, SaveQuestionOnLeaving) {
   }
 }
 
+// A file by the journal's name that is no journal of this program is never
+// written over: the save asks to go on without a journal, and says why.
+TEST_F(SaveTest, AFileByTheJournalsNameThatIsNoJournalIsNeverReplaced) {
+  Open();
+  const std::string journal = gamedata::JournalPath(path_);
+  const fixtures::Bytes planted = {'g', 'a', 'r', 'b', 'a', 'g', 'e'};
+  fixtures::WriteFileBytes(journal, planted);
+  TypeMorale("33");
+  std::string asked;
+  ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
+  ui().Then([&] { asked = test::MessageText(ui()); }).Key(kbEsc);
+  ui().Run();
+  EXPECT_EQ(asked, "Cannot write the journal beside " + path_ +
+                       ". Save without it? A file by the journal's name is no journal of this program.");
+  EXPECT_TRUE(FileUnchanged());
+  EXPECT_TRUE(app::GameIsModified());
+
+  ui().Then([&] { app::SaveGame(); }).Key(kbEnter).Key('y');
+  ui().Run();
+  EXPECT_FALSE(app::GameIsModified());
+  EXPECT_EQ(fixtures::ReadFileBytes(path_)[MoraleByte(0)], 33);
+  EXPECT_EQ(fixtures::ReadFileBytes(journal), planted);
+}
+
 TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
   Open();
   TypeMorale("33");

@@ -13,6 +13,7 @@
 
 #include "GameFileFixture.h"
 #include "common/Commands.h"
+#include "common/MessageBox.h"
 #include "filedialogs/GameFileDialog.h"
 #include "filedialogs/GameFileInputLine.h"
 #include "filedialogs/GameFileList.h"
@@ -207,11 +208,14 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
       {"TRAILING.SAV ", "", true, d_, d_ + "TRAILING.SAV "},
       {"Q*Z.SAV", "", true, d_, d_ + "Q*Z.SAV"},
       {"Q?Z.SAV", "", false, d_, ""},  // no such file: a wildcard to list
-      {"NONE/X", "Invalid file name.", false, d_, ""},
+      {"NONE/X", "Invalid file name. No such file or directory", false, d_, ""},
       {"PIPE.SAV", "Invalid file name.", false, d_, ""},
       {"NULL.SAV", "Invalid file name.", false, d_, ""},
       {std::string(sys::kMaxPath - d_.size() - 4, 'N'), "", true, d_, d_ + std::string(sys::kMaxPath - d_.size() - 4, 'N') + ".SAV"},
-      {std::string(sys::kMaxPath - d_.size() - 3, 'N'), "Invalid file name.", false, d_, ""},
+      {std::string(sys::kMaxPath - d_.size() - 3, 'N'),
+       common::FitPath("Cannot open ", std::string(sys::kMaxPath - d_.size() - 3, 'N'), ".") +
+           " The name is longer than 255 characters.",
+       false, d_, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

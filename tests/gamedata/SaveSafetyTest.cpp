@@ -274,6 +274,82 @@ TEST_F(SaveSafetyTest, AJournalOfNoUseIsStale) {
   EXPECT_TRUE(std::filesystem::exists(gamedata::JournalPath(path_)));
 }
 
+// A file by the journal's name that does not begin with this program's
+// journal header, or is too large to be one, is nobody's journal to remove:
+// the opening ignores it and a save refuses to write over it. One with the
+// header, however damaged, is an old journal the save replaces.
+TEST_F(SaveSafetyTest, AFileByTheJournalsNameThatIsNoJournalStays) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& journal)> plant;
+    bool ours = false;
+  } const cases[] = {
+      {"text", [](const std::string& j) { fixtures::WriteFileBytes(j, {'g', 'a', 'r', 'b', 'a', 'g', 'e', '\n'}); }},
+      {"empty", [](const std::string& j) { fixtures::WriteFileBytes(j, {}); }},
+      {"too large to read",
+       [](const std::string& j) {
+         fixtures::WriteFileBytes(j, {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1'});
+         std::filesystem::resize_file(j, gamedata::kMaxHeldFileSize * 2);
+       }},
+      {"the header cut short", [](const std::string& j) { fixtures::WriteFileBytes(j, {'V', 'A', 'R', 'N'}); }},
+      {"the header, then garbage",
+       [](const std::string& j) { fixtures::WriteFileBytes(j, {'V', 'A', 'R', 'N', 'O', 'K', 'J', '1', 'x'}); },
+       true},
+  };
+  const std::string journalPath = gamedata::JournalPath(path_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::WriteFileBytes(path_, built_.bytes);
+    ASSERT_EQ(gamedata::ReadGame(path_, SavedGame).Status, gamedata::LoadStatus::Ok);
+    std::filesystem::remove(journalPath);
+    c.plant(journalPath);
+    ASSERT_EQ(::chmod(journalPath.c_str(), 0600), 0);
+    const auto plantedSize = std::filesystem::file_size(journalPath);
+    const fixtures::Bytes planted = plantedSize < 64 ? fixtures::ReadFileBytes(journalPath) : fixtures::Bytes{};
+
+    gamedata::TJournal journal;
+    const gamedata::JournalState found = gamedata::FindJournal(path_, &journal);
+    if (c.ours) {
+      EXPECT_EQ(found, gamedata::JournalState::Stale);
+      EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame)), WriteResult::Ok);
+      EXPECT_FALSE(std::filesystem::exists(journalPath));
+      continue;
+    }
+    EXPECT_EQ(found, gamedata::JournalState::Refused);
+    EXPECT_EQ(journal.Refusal, gamedata::JournalRefusal::NotAJournal);
+    EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame)), WriteResult::JournalBlocked);
+    EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
+    EXPECT_EQ(std::filesystem::file_size(journalPath), plantedSize);
+    if (plantedSize < 64) {
+      EXPECT_EQ(fixtures::ReadFileBytes(journalPath), planted);
+    }
+    // Without a journal the save goes ahead and still leaves the file alone.
+    gamedata::WriteOptions without;
+    without.Journal = false;
+    EXPECT_EQ(gamedata::WriteGame(path_, SavedGame, Edits(SavedGame), without), WriteResult::Ok);
+    EXPECT_EQ(std::filesystem::file_size(journalPath), plantedSize);
+  }
+}
+
+// Between finding a journal and putting its bytes back, the game was
+// replaced by a copy with the very same bytes: another file, which the
+// journal was not checked against, so nothing is written into it.
+TEST_F(SaveSafetyTest, AJournalsGameReplacedByAnEqualCopyIsNotRestored) {
+  const auto patch = gamedata::BuildPatch(SavedGame, Edits(SavedGame), built_.bytes.size());
+  ASSERT_EQ(gamedata::WriteJournal(path_, patch, built_.bytes, gamedata::ContentsDigest(built_.bytes)), 0);
+  const fixtures::Bytes patched = Patched();
+  fixtures::WriteFileBytes(path_, patched);
+  gamedata::TJournal journal;
+  ASSERT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Pending);
+
+  const std::string copy = path_ + ".copy";
+  fixtures::WriteFileBytes(copy, patched);
+  std::filesystem::rename(copy, path_);
+  EXPECT_EQ(gamedata::RestoreJournal(path_, journal), gamedata::RestoreResult::GameChanged);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_), patched);
+  EXPECT_TRUE(std::filesystem::exists(gamedata::JournalPath(path_)));
+}
+
 // The journal of a save killed partway, crafted to reach past the game's
 // end: refused as damaged, never copied out of bounds.
 TEST_F(SaveSafetyTest, AJournalRangePastTheGamesEndIsRefused) {

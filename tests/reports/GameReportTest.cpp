@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "ReportFixture.h"
 #include "app/PrintGame.h"
@@ -185,6 +187,59 @@ TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
   StandInSpooler("sleep 30");
   EXPECT_EQ(Print("PRN"), "Error writing to PRN. lp did not finish within 0.2 seconds.");
   sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
+}
+
+// Whether the process whose id the file holds has ended (or is a zombie
+// nobody reaps yet), waiting a moment for a signal to arrive.
+bool EndedSoon(const std::string& pidFile) {
+  const std::string pid = test::TempDir::Read(pidFile);
+  if (pid.empty()) return false;
+  const std::string stat = "/proc/" + pid.substr(0, pid.find('\n')) + "/stat";
+  for (int i = 0; i < 100; ++i) {
+    std::string fields;
+    std::getline(std::ifstream(stat), fields);
+    const std::size_t paren = fields.rfind(')');
+    if (fields.empty() || (paren != std::string::npos && fields.compare(paren + 2, 1, "Z") == 0)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// A spooler that keeps the report waiting: once half a second has passed a
+// box names it, with Cancel; a key typed then does nothing, Esc ends the
+// spooler with what it started, and the program says so. A spooler that is
+// quick shows no box.
+TEST_F(GameReportTest, AWaitThatLastsShowsABoxAndEscCancelsIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+  StandInSpooler("sleep 30 & echo $! > " + tmp_ / "sleeper" + "; wait");
+  std::vector<std::string> box;
+  std::string told;
+  ui().Then([] { app::PrintGameReport(); }).Key(screen::kbEnter);
+  ui().Then([&] {
+        // The box stands where a message box does; it runs no modal loop.
+        const auto [top, bottom] = test::BoxFrameRows(ui());
+        for (int y = top + 1; top >= 0 && y < bottom; ++y) box.push_back(ui().Row(y).substr(21, 38));
+      })
+      .Type("q")
+      .Key(screen::kbEsc);
+  ui().Then([&] { told = test::MessageText(ui()); }).Key(screen::kbEnter);
+  ui().Run();
+  const std::vector<std::string> shown = {
+      std::string(38, ' '),
+      "           Printing to lp...          ",
+      std::string(38, ' '),
+      std::string(38, ' '),
+      "                Cancel \xDC              ",
+      "                \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF              ",
+  };
+  EXPECT_EQ(box, shown);
+  EXPECT_EQ(told, "Printing was cancelled.");
+  EXPECT_TRUE(EndedSoon(tmp_ / "sleeper"));
+  EXPECT_EQ(ui().App().TopView(), &ui().App());
+
+  StandInSpooler("/bin/cat > " + tmp_ / "printed");
+  EXPECT_EQ(Print("PRN"), "");
+  EXPECT_FALSE(test::TempDir::Read(tmp_ / "printed").empty());
 }
 
 // A file that may be another saved game is replaced only after a Yes to

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/system/OutputWait.h"
+#include "platform/system/Spooler.h"
 
 namespace screen {
 namespace {
@@ -55,6 +56,8 @@ void OnFatalSignal(int sig) {
     done += static_cast<std::size_t>(n);
   }
   if (g_haveMode) tcsetattr(STDIN_FILENO, TCSANOW, &g_mode);
+  // A print spooler that runs would outlive the program, adopted by init.
+  sys::EndSpoolerOnSignal();
   // SA_RESETHAND made the action the default again and SA_NODEFER lets the
   // signal through at once.
   raise(sig);

@@ -7,7 +7,8 @@
 // program ignores, and those the event loop takes) put the terminal back with
 // async-signal-safe calls only: a precomputed byte string written with
 // write(2) and tcsetattr with the mode saved at start; then the signal is
-// raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
+// raised again with its default action; a print spooler that runs is
+// ended first, with its process group (Spooler.h). INT, TERM, HUP, WINCH, TSTP and
 // CONT only set a flag and wake the event loop through a pipe; INT, TERM
 // and HUP also end a wait for the print spooler or a device (OutputWait.h).
 #include <string_view>

@@ -16,7 +16,8 @@ namespace {
 
 class DeviceOutput final : public OutputDevice {
  public:
-  explicit DeviceOutput(File file) : file_(std::move(file)), deadline_(OutputClock::now() + OutputTimeLimit()) {
+  DeviceOutput(File file, std::string name)
+      : file_(std::move(file)), deadline_(OutputClock::now() + OutputTimeLimit()), waiter_(std::move(name)) {
     const int fd = file_.Descriptor();
     nonBlocking_ = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) == 0;
     if (!nonBlocking_) setupCause_ = errno;
@@ -37,29 +38,38 @@ class DeviceOutput final : public OutputDevice {
       if (w == 0) return Fail(ioWriteError, 0);
       if (errno != EAGAIN) return Fail(ioWriteError, errno);
       pollfd fds[] = {{file_.Descriptor(), POLLOUT, 0}};
-      const WaitEnd end = WaitForOutput(fds, deadline_);
-      if (end == WaitEnd::TimedOut) timedOut_ = true;
+      const WaitEnd end = waiter_.Wait(fds, deadline_);
+      stopped_ = end;
       if (end != WaitEnd::Ready) return ioWriteError;
     }
     return ioOK;
   }
 
-  int Close() override { return file_.Close(); }
+  int Close() override {
+    waiter_.Done();
+    return file_.Close();
+  }
 
   std::string Cause() const override {
-    return timedOut_ ? "The device did not take the report within " + OutputTimeLimitText() + "." : "";
+    if (stopped_ == WaitEnd::TimedOut) return "The device did not take the report within " + OutputTimeLimitText() + ".";
+    if (stopped_ == WaitEnd::Cancelled) return "Printing was cancelled.";
+    return "";
   }
 
  private:
   File file_;
   OutputClock::time_point deadline_;
   bool nonBlocking_ = false;
-  bool timedOut_ = false;
   int setupCause_ = 0;
+  // How a wait for the device ended; Ready while none failed.
+  WaitEnd stopped_ = WaitEnd::Ready;
+  OutputWaiter waiter_;
 };
 
 }  // namespace
 
-std::unique_ptr<OutputDevice> MakeDeviceOutput(File file) { return std::make_unique<DeviceOutput>(std::move(file)); }
+std::unique_ptr<OutputDevice> MakeDeviceOutput(File file, std::string name) {
+  return std::make_unique<DeviceOutput>(std::move(file), std::move(name));
+}
 
 }  // namespace sys

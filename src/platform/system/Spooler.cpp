@@ -1,11 +1,13 @@
 #include "platform/system/Spooler.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,11 @@ constexpr std::chrono::milliseconds kExitCheck{10};
 constexpr std::chrono::milliseconds kGrace{500};
 // The most of its first error line that a message shows.
 constexpr std::size_t kErrorLineLimit = 60;
+
+// The spooler that runs, whose process group a fatal signal ends too; 0
+// while none does.
+std::atomic<pid_t> g_running{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 std::optional<std::string>& SearchPathOverride() {
   static std::optional<std::string> path;
@@ -77,7 +84,10 @@ class SpoolerOutput final : public OutputDevice {
         pid_(pid),
         input_(input),
         errors_(errors),
-        deadline_(OutputClock::now() + OutputTimeLimit()) {}
+        deadline_(OutputClock::now() + OutputTimeLimit()),
+        waiter_(name_) {
+    g_running = pid;
+  }
   ~SpoolerOutput() override { Finish(); }
   SpoolerOutput(const SpoolerOutput&) = delete;
   SpoolerOutput& operator=(const SpoolerOutput&) = delete;
@@ -96,7 +106,7 @@ class SpoolerOutput final : public OutputDevice {
       if (w < 0 && errno == EAGAIN) {
         // The pipe is full: wait for room, reading what it says meanwhile.
         pollfd fds[] = {{input_, POLLOUT, 0}, {errors_, POLLIN, 0}};
-        const WaitEnd end = WaitForOutput(fds, deadline_);
+        const WaitEnd end = waiter_.Wait(fds, deadline_);
         if (end != WaitEnd::Ready) {
           End(end);
           return ioDeviceWriteFault;
@@ -120,6 +130,7 @@ class SpoolerOutput final : public OutputDevice {
 
   std::string Cause() const override {
     if (stopped_ == WaitEnd::TimedOut) return name_ + " did not finish within " + OutputTimeLimitText() + ".";
+    if (stopped_ == WaitEnd::Cancelled) return "Printing was cancelled.";
     // Asked to quit: the program ends at once, nobody reads a cause.
     if (stopped_ == WaitEnd::Quit) return "";
     return StatusCause();
@@ -136,6 +147,7 @@ class SpoolerOutput final : public OutputDevice {
     }
     ReadErrors();
     if (errors_ >= 0) ::close(std::exchange(errors_, -1));
+    waiter_.Done();
     return stopped_ == WaitEnd::Ready && StatusCause().empty();
   }
 
@@ -143,16 +155,16 @@ class SpoolerOutput final : public OutputDevice {
   WaitEnd AwaitExit() {
     while (!Reaped(WNOHANG)) {
       pollfd fds[] = {{errors_, POLLIN, 0}};
-      const WaitEnd end = WaitForOutput(fds, std::min(deadline_, OutputClock::now() + kExitCheck));
-      if (end == WaitEnd::Quit) return end;
+      const WaitEnd end = waiter_.Wait(fds, std::min(deadline_, OutputClock::now() + kExitCheck));
+      if (end == WaitEnd::Quit || end == WaitEnd::Cancelled) return end;
       if (end == WaitEnd::TimedOut && OutputClock::now() >= deadline_) return end;
       if (fds[0].revents != 0) ReadErrors();
     }
     return WaitEnd::Ready;
   }
 
-  // Ends the spooler's whole process group, for why (the time limit, or a
-  // quit request): SIGTERM, a moment to leave, then SIGKILL for what is
+  // Ends the spooler's whole process group, for why (the time limit, a
+  // quit request or the user's Cancel): SIGTERM, a moment to leave, then SIGKILL for what is
   // left. The spooler is reaped only after that, so its process group's
   // number cannot have gone to another meanwhile.
   void End(WaitEnd why) {
@@ -173,8 +185,14 @@ class SpoolerOutput final : public OutputDevice {
     stopped_ = why;
   }
 
+  // The spooler is no longer one that a fatal signal ends before it is
+  // reaped, so that its group's number is never signalled once free.
   bool Reaped(int options) {
     if (ended_) return true;
+    siginfo_t info{};
+    const bool exited = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | options) == 0 &&
+                        info.si_pid == pid_;
+    if (exited) g_running = 0;
     pid_t r;
     do {
       r = ::waitpid(pid_, &status_, options);
@@ -230,6 +248,7 @@ class SpoolerOutput final : public OutputDevice {
   std::string line_;
   // How a wait that ended the spooler ended; Ready while none did.
   WaitEnd stopped_ = WaitEnd::Ready;
+  OutputWaiter waiter_;
 };
 
 // Starts program (as name) in a process group of its own, reading input, its
@@ -263,6 +282,19 @@ int Spawn(const std::string& program, const std::string& name, int input, int er
 }
 
 }  // namespace
+
+void EndSpoolerOnSignal() {
+  const pid_t pid = g_running.exchange(0);
+  if (pid <= 0) return;
+  ::kill(-pid, SIGTERM);
+  // A moment to leave, as a cancelled spooler gets; then what is left goes.
+  for (int i = 0; i < kGrace / kExitCheck; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) break;
+    ::poll(nullptr, 0, static_cast<int>(kExitCheck.count()));
+  }
+  ::kill(-pid, SIGKILL);
+}
 
 void SetSpoolerSearchPath(std::optional<std::string> searchPath) { SearchPathOverride() = std::move(searchPath); }
 

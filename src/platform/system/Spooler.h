@@ -23,6 +23,12 @@ void SetSpoolerSearchPath(std::optional<std::string> searchPath);
 // The spooler's path, or "" when neither lp nor lpr is found.
 std::string FindSpooler();
 
+// Ends the running spooler's process group, as a cancelled wait does:
+// SIGTERM, half a second to leave, then SIGKILL. Async-signal-safe: the
+// handlers of the signals that end the program call it, so that no spooler
+// outlives the program.
+void EndSpoolerOnSignal();
+
 // Starts the spooler. The device's Write is one fault-seam Write; its Close
 // (closing the pipe and waiting for the spooler) is one Close; its Cause
 // tells why it failed. When it cannot be started, *cause says why.

@@ -41,7 +41,7 @@ int OpenDevice(const std::string& name, std::unique_ptr<OutputDevice>* out, std:
     *cause = "It is a terminal.";
     return Fail(ioAccessDenied, 0);
   }
-  *out = MakeDeviceOutput(std::move(file));
+  *out = MakeDeviceOutput(std::move(file), name);
   return ioOK;
 }
 

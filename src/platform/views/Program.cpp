@@ -121,6 +121,22 @@ bool TProgram::NextEvent(TEvent& event) {
   }
 }
 
+bool TProgram::PollEvent(TEvent& event, int timeoutMs, bool askHook) {
+  Init();
+  event = TEvent{};
+  for (bool asked = !askHook;;) {
+    const screen::InputEvent in = driver.Poll(timeoutMs);
+    if (in.kind == screen::InputKind::None) {
+      if (asked || !onInputDrained) return false;
+      asked = true;
+      onInputDrained();
+      continue;
+    }
+    // A resize lays the views out again and is looked past.
+    if (Translate(in, event)) return true;
+  }
+}
+
 bool TProgram::Translate(const screen::InputEvent& in, TEvent& event) {
   const TPoint where{in.x, in.y};
   const std::uint64_t now = driver.NowMs();

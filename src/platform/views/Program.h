@@ -35,6 +35,12 @@ class TProgram : public TGroup {
   // The next event: the pending one first, then the driver's input. Idle work
   // and the repaint run before the driver is asked. False when no input came.
   virtual bool NextEvent(TEvent& event);
+  // The driver's next input event within timeoutMs, without idle work, a
+  // repaint or the pending event: for a wait that looks at the keyboard
+  // now and then. With askHook, the test hook (onInputDrained) is asked
+  // once when nothing came, as if the program waited. False when nothing
+  // came.
+  bool PollEvent(TEvent& event, int timeoutMs, bool askHook);
   void PostEvent(const TEvent& event);
   virtual void Idle();
   void HandleEvent(TEvent& event) override;

@@ -7,6 +7,14 @@ constexpr char kCentre = 3;
 constexpr char kCR = 13;
 constexpr char kLF = 10;
 
+// Where a word wider than the row that starts at start is cut: after its
+// last "/" on the row, so that a path breaks between its directories, or
+// else at the row's end.
+std::size_t CutAt(std::string_view s, std::size_t start, std::size_t width) {
+  const std::size_t slash = s.substr(start, width).rfind('/');
+  return slash != std::string_view::npos && slash > 0 ? start + slash + 1 : start + width;
+}
+
 }  // namespace
 
 std::vector<TTextRow> WrapText(std::string_view s, int width, int maxRows) {
@@ -28,7 +36,7 @@ std::vector<TTextRow> WrapText(std::string_view s, int width, int maxRows) {
       while (p < len && s[p] == ' ') ++p;
       while (p < len && s[p] != ' ' && s[p] != kCR) ++p;
     } while (p < len && p < start + w && s[p] != kCR);
-    if (p > start + w) p = lastBreak > start ? lastBreak : start + w;
+    if (p > start + w) p = lastBreak > start ? lastBreak : CutAt(s, start, w);
 
     TTextRow row;
     row.text.assign(s.substr(start, p - start));

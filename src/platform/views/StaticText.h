@@ -3,7 +3,8 @@
 // return (13, optionally followed by a line feed) breaks the line; the
 // character 3 at a line's start centres that line and the rows it wraps onto;
 // lines longer than the view wrap at blanks, and a word wider than the view
-// is cut.
+// is cut after its last "/" that fits (a path breaks between directories),
+// else at the view's width.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -4,7 +4,9 @@
 #include "platform/system/Spooler.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/screen/TerminalSignals.h"
 #include "platform/system/Fault.h"
 #include "platform/system/OutputWait.h"
 #include "platform/system/TextFile.h"
@@ -74,6 +77,11 @@ class SpoolerTest : public ::testing::Test {
       std::this_thread::sleep_for(milliseconds(20));
     }
     return false;
+  }
+  // Ends the sleeper should a test have left it running.
+  void EndSleeper() {
+    const std::string pid = test::TempDir::Read(dir_ / "sleeper");
+    if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
   }
   test::TempDir dir_;
 };
@@ -181,6 +189,68 @@ TEST_F(SpoolerTest, AQuitRequestEndsItAndOtherSignalsAreWaitedThrough) {
   g_quit = false;
   ::close(wake[0]);
   ::close(wake[1]);
+}
+
+// A notice that notes what it is shown, and cancels at its first look.
+class CancellingNotice final : public WaitNotice {
+ public:
+  void Show(const std::string& what) override {
+    shown = what;
+    shownAt = OutputClock::now();
+  }
+  bool Cancelled() override { return true; }
+  void Hide() override { ++hidden; }
+  std::string shown;
+  OutputClock::time_point shownAt{};
+  int hidden = 0;
+};
+
+TEST_F(SpoolerTest, AWaitThatLastsIsShownAndCancellingEndsTheGroup) {
+  CancellingNotice notice;
+  SetWaitNotice(&notice);
+  Fake("lp", "/bin/cat > /dev/null");
+  EXPECT_EQ(Print("x").error, ioOK);
+  EXPECT_EQ(notice.shown, "");
+
+  Fake("lp", Sleeper());
+  const auto began = OutputClock::now();
+  const Printed p = Print("x");
+  EXPECT_EQ(p.error, ioDeviceWriteFault);
+  EXPECT_EQ(p.cause, "Printing was cancelled.");
+  EXPECT_EQ(notice.shown, "lp");
+  EXPECT_GE(notice.shownAt - began, kNoticeAfter);
+  EXPECT_EQ(notice.hidden, 1);
+  EXPECT_TRUE(SleeperEnded());
+  SetWaitNotice(nullptr);
+}
+
+// A signal that ends the program while the spooler runs ends the spooler's
+// process group too: the terminal's handlers of those signals see to it.
+TEST_F(SpoolerTest, ASignalThatEndsTheProgramEndsTheSpoolersGroup) {
+  for (const int sig : {SIGQUIT, SIGUSR1, SIGRTMIN}) {
+    SCOPED_TRACE(sig);
+    std::filesystem::remove(dir_ / "sleeper");
+    Fake("lp", Sleeper());
+    // A child of its own, not a death test: a spooler left running would
+    // hold the death test's pipe open for as long as it lives.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      screen::SetLeaveBytes("");
+      screen::InstallSignalHandlers();
+      std::unique_ptr<OutputDevice> out;
+      std::string cause;
+      if (OpenOutput("PRN", &out, &cause) != ioOK) std::_Exit(1);
+      while (!std::filesystem::exists(dir_ / "sleeper")) std::this_thread::sleep_for(milliseconds(5));
+      ::raise(sig);
+      std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_TRUE(SleeperEnded());
+    EndSleeper();
+  }
 }
 
 TEST_F(SpoolerTest, FaultSeamCountsSpoolerOpenWriteAndClose) {

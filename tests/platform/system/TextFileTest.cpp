@@ -141,11 +141,35 @@ TEST(OutputDevice, ACharacterDeviceThatBlocksFailsAtTheTimeLimit) {
   test::Pty pty;
   File file;
   ASSERT_EQ(file.Open(pty.Name(), OpenMode::Create), ioOK);
-  const std::unique_ptr<OutputDevice> out = MakeDeviceOutput(std::move(file));
+  const std::unique_ptr<OutputDevice> out = MakeDeviceOutput(std::move(file), pty.Name());
   EXPECT_EQ(out->Write(std::string(1 << 20, 'x')), ioWriteError);
   EXPECT_EQ(out->Cause(), "The device did not take the report within 0.2 seconds.");
   EXPECT_EQ(out->Close(), ioOK);
   SetOutputTimeLimit(std::chrono::milliseconds(0));
+}
+
+// A device that keeps the report waiting past the moment a notice shows:
+// the notice names the device as given, and cancelling it ends the write.
+TEST(OutputDevice, ACharacterDeviceThatBlocksCanBeCancelled) {
+  struct Notice final : WaitNotice {
+    void Show(const std::string& what) override { shown = what; }
+    bool Cancelled() override { return true; }
+    void Hide() override { ++hidden; }
+    std::string shown;
+    int hidden = 0;
+  } notice;
+  ClearFaults();
+  SetWaitNotice(&notice);
+  test::Pty pty;
+  File file;
+  ASSERT_EQ(file.Open(pty.Name(), OpenMode::Create), ioOK);
+  const std::unique_ptr<OutputDevice> out = MakeDeviceOutput(std::move(file), pty.Name());
+  EXPECT_EQ(out->Write(std::string(1 << 20, 'x')), ioWriteError);
+  EXPECT_EQ(out->Cause(), "Printing was cancelled.");
+  EXPECT_EQ(notice.shown, pty.Name());
+  EXPECT_EQ(out->Close(), ioOK);
+  EXPECT_EQ(notice.hidden, 1);
+  SetWaitNotice(nullptr);
 }
 
 }  // namespace
