@@ -16,8 +16,10 @@ if ! command -v tmux >/dev/null; then
   exit 77
 fi
 
-# Short, so that full paths fit a message box row.
-E2E_DIR=$(mktemp -d /tmp/ve.XXXXXX)
+# In the temporary directory ($TMPDIR, else /tmp), whose path may be long:
+# a test that looks for a path in a message box compares with the box's
+# rows joined (e2e_box_text), wherever the box breaks the path.
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ve.XXXXXX")
 # tmux's sockets and the per-user configuration directory (where VARNOK.CFG
 # goes when none is beside the program) stay inside the scratch directory.
 export TMUX_TMPDIR="$E2E_DIR"
@@ -28,7 +30,9 @@ mkdir -p "$E2E_DIR/bin"
 ln -s "$VARNOK_BIN" "$E2E_DIR/bin/varnok"
 
 # No status line, so the pane is the whole window: 80x25 means 25 rows.
-printf 'set -g status off\nset -g escape-time 10\n' >"$E2E_DIR/tmux.conf"
+# /bin/sh for any shell tmux starts: the user's login shell may refuse
+# (nologin) and SHELL may be unset.
+printf 'set -g status off\nset -g escape-time 10\nset -g default-shell /bin/sh\n' >"$E2E_DIR/tmux.conf"
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
 e2e_cleanup() {
@@ -71,10 +75,11 @@ e2e_config() {
 }
 
 # e2e_start COLS ROWS DIR [ARGS...]: starts a plain shell of COLS x ROWS in
-# DIR, prints a marker, then runs the program with ARGS. When the program
-# ends, its exit code lands in $E2E_DIR/rc and the terminal settings before
-# and after it in $E2E_DIR/stty.before and stty.after. The terminal type is
-# $E2E_TERM, screen-256color by default.
+# DIR, prints a marker, then runs the program with ARGS; its process id is
+# in $E2E_DIR/pid. When the program ends, its exit code lands in
+# $E2E_DIR/rc and the terminal settings before and after it in
+# $E2E_DIR/stty.before and stty.after. The terminal type is $E2E_TERM,
+# screen-256color by default.
 e2e_start() {
   local cols=$1 rows=$2 dir=$3
   shift 3
@@ -86,20 +91,21 @@ cd $(printf '%q' "$dir")
 ulimit -c 0
 echo E2E-BEFORE-START
 stty -g >"$E2E_DIR/stty.before"
-"$E2E_DIR/bin/varnok"$args
+(echo \$BASHPID >"$E2E_DIR/pid"; exec "$E2E_DIR/bin/varnok"$args)
 echo \$? >"$E2E_DIR/rc.tmp"
 stty -g >"$E2E_DIR/stty.after"
 mv "$E2E_DIR/rc.tmp" "$E2E_DIR/rc"
 echo E2E-AFTER-END
 exec sleep 600
 RUN
-  rm -f "$E2E_DIR/rc"
+  rm -f "$E2E_DIR/rc" "$E2E_DIR/pid"
   # A server of its own for every start: one just told to end by
   # kill-server may still accept this session and then exit under it.
   e2e_tmux kill-server 2>/dev/null || true
   E2E_SOCKET="varnok-e2e-$$-$RANDOM"
+  # A command of several words is run as it stands, with no shell between.
   e2e_tmux new-session -d -s e2e -x "$cols" -y "$rows" \
-    "env TERM=${E2E_TERM:-screen-256color} bash --norc --noprofile $E2E_DIR/run.sh"
+    env TERM="${E2E_TERM:-screen-256color}" SHELL=/bin/sh bash --norc --noprofile "$E2E_DIR/run.sh"
 }
 
 # The screen as text, one line per row (trailing blanks kept off by tmux).
@@ -208,11 +214,15 @@ e2e_expect_restored() {
     fail "mouse reports left on"
 }
 
-# e2e_pid: the process id of the running program (a child of the pane's shell).
+# e2e_pid: the process id of the running program, as run.sh wrote it just
+# before it became the program.
 e2e_pid() {
-  local pid
-  pid=$(pgrep -P "$(e2e_tmux display -p -t e2e '#{pane_pid}')" -x varnok) || fail "the program is not running"
-  echo "$pid"
+  e2e_wait_until "the program to run" e2e_running
+  cat "$E2E_DIR/pid"
+}
+e2e_running() {
+  [ -s "$E2E_DIR/pid" ] && [ ! -f "$E2E_DIR/rc" ] &&
+    [ "$(cat "/proc/$(cat "$E2E_DIR/pid")/comm" 2>/dev/null)" = varnok ]
 }
 
 # e2e_resize COLS ROWS: the window, and with it the terminal, takes the size.

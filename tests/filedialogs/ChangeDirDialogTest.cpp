@@ -51,7 +51,7 @@ class ChangeDirDialog : public ::testing::Test {
   }
   std::string Base() const { return fs::path(tmp.Path()).filename().string(); }
 
-  test::TempDir tmp{"/tmp/vc-"};
+  test::TempDir tmp{"vc-"};
   test::UiHarness ui;
 
  private:
@@ -209,7 +209,7 @@ TEST_F(ChangeDirDialog, OkChangesTheDirectory) {
       {"a relative path", typed("sub"), tmp / "sub"},
       {"a name with a blank", typed("My Games"), tmp / "My Games"},
       {"in another case", typed("my GAMES"), tmp / "My Games"},
-      {"the parent", typed(".."), "/tmp"},
+      {"the parent", typed(".."), fs::path(tmp.Path()).parent_path().string()},
       {"the root", typed("/"), "/"},
       {"from the home directory", typed("~/er"), tmp / "deep/er"},
       {"the home directory", typed("~"), tmp / "deep"},
