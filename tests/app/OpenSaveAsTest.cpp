@@ -32,6 +32,7 @@
 #include "support/FaultSteps.h"
 #include "support/ScreenText.h"
 #include "support/UiHarness.h"
+#include "support/Root.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ TEST_F(OpenSaveAs, SaveAsCopiesTheGameAsReadWhenTheFileChangedSince) {
 }
 
 TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissionsAndOwner) {
+  if (!test::IsRoot()) GTEST_SKIP() << test::kNeedsRoot;
   ::chmod(game2_.c_str(), 0640);
   ASSERT_EQ(::chown(game2_.c_str(), 4321, 8765), 0);  // another user's file, replaced by root
   ChangeGold();

@@ -284,8 +284,16 @@ TEST_F(GameFileDialogTest, TooManyFilesWarnsAndShowsWhatWasRead) {
   TypeName("*.SAV").Key(kbEnter);
   ui_.Then([&] { EXPECT_EQ(test::MessageText(ui_), "Too many files."); }).Key(kbEnter);
   ui_.Then([&] {
+    // The first two games the directory returned, in whatever order the
+    // filesystem keeps them, listed sorted, then the way up.
     ASSERT_EQ(dialog->FileList->range, 3);
-    EXPECT_EQ(dialog->FileList->GetText(0, -1), "GAME1.SAV");
+    const std::string first = dialog->FileList->GetText(0, -1);
+    const std::string second = dialog->FileList->GetText(1, -1);
+    for (const std::string& name : {first, second}) {
+      EXPECT_TRUE(name.ends_with(".SAV")) << name;
+      EXPECT_TRUE(std::filesystem::is_regular_file(d_ + name)) << name;
+    }
+    EXPECT_LT(first, second);
     EXPECT_EQ(dialog->FileList->GetText(2, -1), "../");
   });
   ui_.Key(kbEsc);
