@@ -80,7 +80,7 @@ class OpenSaveAs : public testing::Test {
     return ui_.Type(typed);
   }
   test::UiHarness& ExpectBox(const std::string& text) {
-    return ui_.Then([this, text] { EXPECT_EQ(apptest::MessageText(ui_), text); });
+    return ui_.Then([this, text] { EXPECT_TRUE(test::BoxReads(ui_, text)); });
   }
   std::string ShownName() { return editor::Editor()->FileNameText->GetText(); }
   // After a Save as that worked: GAME1.SAV open and changed again, GAME2.SAV

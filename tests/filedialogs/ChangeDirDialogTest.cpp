@@ -255,7 +255,7 @@ TEST_F(ChangeDirDialog, InvalidDirectoryKeepsTheDialogOpen) {
     SCOPED_TRACE(c.what);
     auto* dialog = new TChangeDirDialog();
     ui.Type(c.text).Key(screen::kbEnter).Then([&] {
-      EXPECT_EQ(test::MessageText(ui), c.message);
+      EXPECT_TRUE(test::BoxReads(ui, c.message));
       EXPECT_NE(ui.Row(7).find(" Error "), std::string::npos) << ui.Row(7);
     });
     ui.Key(screen::kbEnter).Then([&] {
@@ -296,7 +296,7 @@ TEST_F(ChangeDirDialog, DirectoryLongerThanThePathLimitIsRefused) {
     fs::current_path(c.start);
     auto* dialog = new TChangeDirDialog();
     if (!c.typed.empty()) ui.Type(c.typed);
-    ui.Key(screen::kbEnter).Then([&] { EXPECT_EQ(test::MessageText(ui), "Invalid directory."); });
+    ui.Key(screen::kbEnter).Then([&] { EXPECT_TRUE(test::BoxReads(ui, "Invalid directory.")); });
     ui.Key(screen::kbEnter).Key(screen::kbEsc);
     EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
     EXPECT_EQ(Cwd(), c.start);

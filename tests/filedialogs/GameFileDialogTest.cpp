@@ -217,7 +217,7 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
     SCOPED_TRACE(c.typed);
     TGameFileDialog* dialog = Open();
     TypeName(c.typed).Key(kbEnter);
-    if (!c.message.empty()) ui_.Then([&] { EXPECT_EQ(test::MessageText(ui_), c.message); }).Key(kbEnter);
+    if (!c.message.empty()) ui_.Then([&] { EXPECT_TRUE(test::BoxReads(ui_, c.message)); }).Key(kbEnter);
     if (!c.ends) {
       ui_.Then([&] {
         EXPECT_EQ(dialog->Directory, c.directory);
@@ -282,7 +282,7 @@ TEST_F(GameFileDialogTest, TooManyFilesWarnsAndShowsWhatWasRead) {
   TGameFileDialog* dialog = Open();
   ui_.Then([&] { dialog->FileList->entryLimit = 2; });
   TypeName("*.SAV").Key(kbEnter);
-  ui_.Then([&] { EXPECT_EQ(test::MessageText(ui_), "Too many files."); }).Key(kbEnter);
+  ui_.Then([&] { EXPECT_TRUE(test::BoxReads(ui_, "Too many files.")); }).Key(kbEnter);
   ui_.Then([&] {
     // The first two games the directory returned, in whatever order the
     // filesystem keeps them, listed sorted, then the way up.

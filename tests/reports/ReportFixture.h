@@ -84,7 +84,7 @@ class ReportTest : public testing::Test {
     }
     ui().Then([&] {
       if (ui().App().TopView() == &ui().App()) return;
-      message = test::MessageText(ui());
+      message = test::BoxLines(ui());
       ui().Driver().PushKey(screen::kbEnter);
     });
     ui().Run();
