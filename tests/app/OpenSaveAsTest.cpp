@@ -146,7 +146,11 @@ TEST_F(OpenSaveAs, OpenLoadsThePickedGame) {
 
 TEST_F(OpenSaveAs, AfterTheDirectoryChangesOpenListsItAndTheGameKeepsItsPath) {
   ASSERT_EQ(sys::ChangeDir(inst_.dat), sys::ioOK);
-  ui_.Key(screen::kbCtrlO).Then([this] { EXPECT_TRUE(OnScreen(ui_, " " + inst_.dat + "/*.SAV ")); }).Key(kbEsc);
+  // The pane names the directory (the end of a long one).
+  const std::string listed = inst_.dat + "/*.SAV";
+  ui_.Key(screen::kbCtrlO)
+      .Then([&] { EXPECT_TRUE(OnScreen(ui_, listed.substr(listed.size() - std::min<std::size_t>(listed.size(), 40)))); })
+      .Key(kbEsc);
   ui_.Then([this] { ChangeGold(); }).Key(screen::kbCtrlS).Key(kbEnter);
   ui_.Run();
   EXPECT_EQ(common::GameFileName, game1_);

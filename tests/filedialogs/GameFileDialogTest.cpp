@@ -39,6 +39,13 @@ constexpr int kPaneWidth = 47;
 std::string PaneRow(test::UiHarness& ui, int row) { return ui.Row(19 + row).substr(kPaneX, kPaneWidth); }
 
 std::string Padded(const std::string& s) { return s + std::string(kPaneWidth - s.size(), ' '); }
+// The pane's first row for a directory and wildcard: whole, or its end after
+// a mark when too long for the row.
+std::string PanePath(const std::string& path) {
+  const auto width = static_cast<std::size_t>(kPaneWidth);
+  if (path.size() + 1 <= width) return Padded(" " + path);
+  return " \xAE" + path.substr(path.size() - (width - 2));
+}
 
 class GameFileDialogTest : public testing::Test {
  protected:
@@ -74,7 +81,7 @@ TEST_F(GameFileDialogTest, PaneShowsTheListingAndTheFocusedGame) {
   ui_.Then([&] {
     EXPECT_NE(ui_.Row(3).find(" Open Saved Game "), std::string::npos);
     EXPECT_EQ(ui_.Row(6).substr(18, 7), " *.SAV ");
-    EXPECT_EQ(PaneRow(ui_, 0), Padded(" " + d_ + "*.SAV"));
+    EXPECT_EQ(PaneRow(ui_, 0), PanePath(d_ + "*.SAV"));
     EXPECT_EQ(PaneRow(ui_, 1), Padded(" GAME1.SAV   The first battle"));
     EXPECT_NE(ui_.Attr(kPaneX, 19), ui_.Attr(kPaneX - 1, 19));  // its own colour
   });
@@ -98,7 +105,7 @@ TEST_F(GameFileDialogTest, PaneShowsTheListingAndTheFocusedGame) {
   // Open lists OLD, with its game's title, and the dialog stays open.
   ui_.Key(kbEnter).Then([&] {
     EXPECT_EQ(dialog->Directory, d_ + "OLD/");
-    EXPECT_EQ(PaneRow(ui_, 0), Padded(" " + d_ + "OLD/*.SAV"));
+    EXPECT_EQ(PaneRow(ui_, 0), PanePath(d_ + "OLD/*.SAV"));
     EXPECT_EQ(PaneRow(ui_, 1), Padded(" OLDGAME.SAV   Old one"));
   });
   ui_.Key(kbEsc);

@@ -46,19 +46,22 @@ inline std::vector<std::string> BoxText(UiHarness& ui) {
 namespace detail {
 
 // Whether pattern, from p on, matches text from t on: '\x01' stands for a
-// blank or nothing, '\x02' for any run of characters.
-inline bool Matches(const std::string& pattern, std::size_t p, const std::string& text, std::size_t t) {
+// blank or nothing, '\x02' for any run of characters. With part, the text
+// may end before the pattern does.
+inline bool Matches(const std::string& pattern, std::size_t p, const std::string& text, std::size_t t,
+                    bool part = false) {
+  if (part && t == text.size()) return true;
   if (p == pattern.size()) return t == text.size();
   if (pattern[p] == '\x02') {
     for (std::size_t k = t; k <= text.size(); ++k)
-      if (Matches(pattern, p + 1, text, k)) return true;
+      if (Matches(pattern, p + 1, text, k, part)) return true;
     return false;
   }
   if (pattern[p] == '\x01') {
-    return (t < text.size() && text[t] == ' ' && Matches(pattern, p + 1, text, t + 1)) ||
-           Matches(pattern, p + 1, text, t);
+    return (t < text.size() && text[t] == ' ' && Matches(pattern, p + 1, text, t + 1, part)) ||
+           Matches(pattern, p + 1, text, t, part);
   }
-  return t < text.size() && pattern[p] == text[t] && Matches(pattern, p + 1, text, t + 1);
+  return t < text.size() && pattern[p] == text[t] && Matches(pattern, p + 1, text, t + 1, part);
 }
 
 }  // namespace detail
@@ -68,7 +71,8 @@ inline bool Matches(const std::string& pattern, std::size_t p, const std::string
 // of text (a break at a blank or a carriage return) or for none (a path
 // broken inside), and a "..." in a row for the part of a path the box left
 // out. Empty rows are left out.
-inline ::testing::AssertionResult RowsRead(const std::vector<std::string>& rows, const std::string& text) {
+inline ::testing::AssertionResult RowsRead(const std::vector<std::string>& rows, const std::string& text,
+                                           bool part = false) {
   std::string pattern;
   std::string shown;
   for (const std::string& row : rows) {
@@ -85,8 +89,10 @@ inline ::testing::AssertionResult RowsRead(const std::vector<std::string>& rows,
       pattern += '\x02';
     }
   }
-  if (detail::Matches(pattern, 0, text, 0)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the rows |" << shown << "| do not read as \"" << text << '"';
+  for (std::size_t from = 0; from < (part ? pattern.size() : 1); ++from)
+    if (detail::Matches(pattern, from, text, 0, part)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the rows |" << shown << "| do not read as \"" << text << '"'
+                                       << (part ? " anywhere" : "");
 }
 
 // The same for rows kept as one string, one row a line (BoxLines).
@@ -105,6 +111,11 @@ inline std::string BoxLines(UiHarness& ui) {
   std::string lines;
   for (const std::string& row : BoxText(ui)) lines += (lines.empty() ? "" : "\n") + row;
   return lines;
+}
+
+// Whether the open box says text somewhere in it, read as RowsRead does.
+inline ::testing::AssertionResult BoxShows(UiHarness& ui, const std::string& text) {
+  return RowsRead(BoxText(ui), text, true);
 }
 
 // Rows kept by BoxLines joined by blanks, as MessageText joins them.
