@@ -33,7 +33,9 @@ ln -s "$VARNOK_BIN" "$E2E_DIR/bin/varnok"
 # /bin/sh for any shell tmux starts: the user's login shell may refuse
 # (nologin) and SHELL may be unset.
 printf 'set -g status off\nset -g escape-time 10\nset -g default-shell /bin/sh\n' >"$E2E_DIR/tmux.conf"
-e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
+# The socket by its path in the scratch directory: no directory of tmux's
+# own in between, so a long TMPDIR still makes a path a socket can have.
+e2e_tmux() { tmux -S "$E2E_DIR/$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server 2>/dev/null || true
@@ -132,6 +134,19 @@ e2e_wait() {
   done
   fail "timed out waiting for: $1"
 }
+
+# e2e_box_shows TEXT: the message box on the screen shows TEXT, read across
+# its rows however it broke its lines or shortened a long path.
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+e2e_box_shows() { e2e_screen | python3 "$E2E_LIB_DIR/box_text.py" "$1" 2>/dev/null; }
+# e2e_wait_box TEXT / e2e_wait_box_gone TEXT: waits until the box shows
+# TEXT, until no box shows it.
+e2e_wait_box() { e2e_wait_until "a box showing: $1" e2e_box_shows "$1"; }
+e2e_wait_box_gone() { e2e_wait_until "no box showing: $1" e2e_not_box_shows "$1"; }
+e2e_not_box_shows() { ! e2e_box_shows "$1"; }
+# e2e_tail TEXT: the last 12 characters of TEXT, what a short input line
+# shows of a long path; e2e_tail TEXT N the last N.
+e2e_tail() { local n=${2:-12}; if [ "${#1}" -le "$n" ]; then echo "$1"; else echo "${1: -$n}"; fi; }
 
 # e2e_wait_gone TEXT: waits until TEXT has left the screen.
 e2e_wait_gone() {
