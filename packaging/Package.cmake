@@ -2,10 +2,6 @@
 # a distribution builds) makes varnok_VERSION_ARCH.deb from the install rules:
 # the programs, their manual pages, the README and the copyright file, with
 # the Debian changelog and the manual pages compressed as Debian wants them.
-if(VARNOK_STATIC_RUNTIME)
-  message(STATUS "A Debian package is built with -DVARNOK_STATIC_RUNTIME=OFF")
-endif()
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varnok)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

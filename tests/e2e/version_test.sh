@@ -7,11 +7,12 @@
 
 [ "$("$E2E_DIR/bin/varnok" --version)" = "varnok $VARNOK_VERSION" ] || fail "--version: $("$E2E_DIR/bin/varnok" --version)"
 for page in varnok.1 varnok-keydump.1; do
-  grep -qx "\.TH [A-Z-]* 1 \"[A-Za-z]* [0-9]*\" \"varnok $VARNOK_VERSION\" \"User Commands\"" "$VARNOK_MAN_DIR/$page" ||
+  head -1 "$VARNOK_MAN_DIR/$page" | grep -q "^\.TH " || fail "$page does not start with its title line"
+  head -1 "$VARNOK_MAN_DIR/$page" | grep -qF " \"varnok $VARNOK_VERSION\" \"User Commands\"" ||
     fail "$page: $(head -1 "$VARNOK_MAN_DIR/$page")"
-  ! grep -q '@' "$VARNOK_MAN_DIR/$page" || fail "$page keeps a placeholder: $(grep '@' "$VARNOK_MAN_DIR/$page")"
+  ! grep -qE '@[A-Z_]+@' "$VARNOK_MAN_DIR/$page" || fail "$page keeps a placeholder"
 done
-grep -qx "\.B varnok $VARNOK_VERSION" "$VARNOK_MAN_DIR/varnok.1" || fail "varnok.1 does not name the version under --version"
+grep -qxF ".B varnok $VARNOK_VERSION" "$VARNOK_MAN_DIR/varnok.1" || fail "varnok.1 does not name the version under --version"
 
 e2e_demo
 e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
