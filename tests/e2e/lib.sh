@@ -17,8 +17,8 @@ if ! command -v tmux >/dev/null; then
 fi
 
 # In the temporary directory ($TMPDIR, else /tmp), whose path may be long:
-# a test that looks for a path in a message box compares with the box's
-# rows joined (e2e_box_text), wherever the box breaks the path.
+# a test that looks for a path in a message box reads it across the box's
+# rows (e2e_box_shows), wherever the box breaks or shortens the path.
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ve.XXXXXX")
 # tmux's sockets and the per-user configuration directory (where VARNOK.CFG
 # goes when none is beside the program) stay inside the scratch directory.
