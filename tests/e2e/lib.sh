@@ -24,7 +24,7 @@ E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ve.XXXXXX")
 # goes when none is beside the program) stay inside the scratch directory.
 export TMUX_TMPDIR="$E2E_DIR"
 export XDG_CONFIG_HOME="$E2E_DIR/xdg"
-E2E_SOCKET="varnok-e2e-$$-$RANDOM"
+E2E_SOCKET="t$RANDOM"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 mkdir -p "$E2E_DIR/bin"
 ln -s "$VARNOK_BIN" "$E2E_DIR/bin/varnok"
@@ -104,7 +104,7 @@ RUN
   # A server of its own for every start: one just told to end by
   # kill-server may still accept this session and then exit under it.
   e2e_tmux kill-server 2>/dev/null || true
-  E2E_SOCKET="varnok-e2e-$$-$RANDOM"
+  E2E_SOCKET="t$RANDOM"
   # A command of several words is run as it stands, with no shell between.
   e2e_tmux new-session -d -s e2e -x "$cols" -y "$rows" \
     env TERM="${E2E_TERM:-screen-256color}" SHELL=/bin/sh bash --norc --noprofile "$E2E_DIR/run.sh"

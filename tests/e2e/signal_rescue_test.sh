@@ -56,7 +56,7 @@ e2e_tmux kill-server
 # session of its own, so the pane it reads is not its controlling terminal):
 # the end of its input counts as the terminal going away.
 rm -f "$game".save*
-E2E_SOCKET="varnok-e2e-$$-gone"
+E2E_SOCKET="gone"
 e2e_tmux new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR/demo" \
   env TERM=screen-256color setsid -w sh -c '"$0" 1 2>"$1/err"; echo $? >"$1/rc.gone"' "$E2E_DIR/bin/varnok" "$E2E_DIR"
 e2e_wait "Campaign: Thornveil"
