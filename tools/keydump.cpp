@@ -1,4 +1,4 @@
-// keydump: shows what the terminal driver decodes from your terminal.
+// varnok-keydump: shows what the terminal driver decodes from your terminal.
 //
 // Run it in the terminal where a key or the mouse misbehaves, press the keys,
 // click and scroll; each event is listed with its PC key code (hex), its name
@@ -11,12 +11,25 @@
 #include <deque>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/screen/CursesDriver.h"
 #include "platform/screen/KeyCodes.h"
 
 namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: varnok-keydump\n"
+    "Shows what Varnok receives from this terminal for each key you press, each\n"
+    "mouse click and wheel step and each resize: the PC key code in hex with the\n"
+    "key's name, or the mouse position and buttons. Run it in the terminal where\n"
+    "a key or the mouse seems to do nothing in Varnok.\n"
+    "\n"
+    "Press q twice in a row to end it (a single q is listed like any key). The\n"
+    "list is then printed to standard output, ready to paste into a report.\n"
+    "\n"
+    "  -h, --help  print this help and exit\n";
 
 using screen::InputEvent;
 using screen::InputKind;
@@ -79,7 +92,7 @@ void Show(screen::Driver& d, const std::deque<std::string>& log) {
       row[x] = {x < text.size() ? static_cast<std::uint8_t>(text[x]) : std::uint8_t{' '}, attr};
     d.Put(0, y, row.data(), d.Width());
   };
-  line(0, " keydump: press keys, click, scroll. q twice quits.", 0x70);
+  line(0, " varnok-keydump: press keys, click, scroll. q twice in a row ends it.", 0x70);
   int rows = d.Height() - 1;
   int first = static_cast<int>(log.size()) > rows ? static_cast<int>(log.size()) - rows : 0;
   for (int y = 0; y < rows; ++y) {
@@ -92,7 +105,17 @@ void Show(screen::Driver& d, const std::deque<std::string>& log) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string_view arg = argv[1];
+    if (argc == 2 && (arg == "--help" || arg == "-h")) {
+      std::cout << kHelp << std::flush;
+      return std::cout ? 0 : 1;
+    }
+    std::cerr << "varnok-keydump: unknown argument '" << (arg == "--help" || arg == "-h" ? argv[2] : argv[1])
+              << "'\nTry 'varnok-keydump --help'.\n";
+    return 1;
+  }
   std::vector<std::string> all;
   try {
     screen::CursesDriver driver;
@@ -113,7 +136,7 @@ int main() {
       Show(driver, log);
     }
   } catch (const std::exception& error) {
-    std::cerr << "keydump: " << error.what() << '\n';
+    std::cerr << "varnok-keydump: " << error.what() << '\n';
     return 1;
   }
   for (const std::string& line : all) std::cout << line << '\n';

@@ -17,7 +17,7 @@ namespace {
 // Lines break at CR; character 3 at a line's start centres it.
 constexpr const char* kAboutText =
     "\r"
-    "\x03Varnok v. 1.04\r"
+    "\x03Varnok v. " VARNOK_VERSION "\r"
     "\x03\"Fantasy General\"(TM) utility\r"
     "\r"
     "\x03" "Edits saved games: units, gold,\r"

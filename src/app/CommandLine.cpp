@@ -47,7 +47,7 @@ const std::string_view kHelpText =
     "\n"
     "See varnok(1) for the messages and what to do about them.\n";
 
-const std::string_view kVersionText = "varnok 1.04\n";
+const std::string_view kVersionText = "varnok " VARNOK_VERSION "\n";
 
 namespace {
 

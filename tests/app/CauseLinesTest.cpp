@@ -100,7 +100,7 @@ TEST(CauseLines, EachHostErrorShowsItsTextUnderTheMessage) {
       o.script(ui, inst, [&o, error] { sys::InjectHostFault(o.op, 1, error); });
       const std::string second = o.causePrefix + sys::CauseText(error);
       ui.Then([&] {
-        EXPECT_EQ(apptest::MessageText(ui), o.firstLine(inst) + " " + second);
+        EXPECT_TRUE(test::BoxReads(ui, o.firstLine(inst) + " " + second));
         EXPECT_TRUE(EndsWithLine(test::BoxText(ui), second));
       });
       ui.Key(kbEnter);

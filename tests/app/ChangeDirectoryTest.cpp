@@ -35,7 +35,7 @@ TEST(ChangeDirectory, MenuItemChangesTheDirectoryAndTheOpenGameKeepsItsPath) {
     EXPECT_EQ(common::GameFileName, game);
   });
   // Save still names the game's own file.
-  ui.Key(screen::kbCtrlS).Then([&] { EXPECT_EQ(apptest::MessageText(ui), "Save " + game + "?"); });
+  ui.Key(screen::kbCtrlS).Then([&] { EXPECT_TRUE(test::BoxReads(ui, "Save " + game + "?")); });
   ui.Key(screen::kbEsc);
   ui.Run();
 }

@@ -130,12 +130,12 @@ TEST(EditorApp, AboutBoxShowsTheVersionCentredAndCloses) {
       // text starts one in from the frame.
       EXPECT_NE(ui.Row(3).find(" About the Program "), std::string::npos);
       EXPECT_TRUE(apptest::CentredAt(ui, 18, 4, 43, ""));
-      EXPECT_TRUE(apptest::CentredAt(ui, 18, 5, 43, "Varnok v. 1.04")) << ui.Row(5);
+      EXPECT_TRUE(apptest::CentredAt(ui, 18, 5, 43, "Varnok v. " VARNOK_VERSION)) << ui.Row(5);
       EXPECT_TRUE(apptest::CentredAt(ui, 18, 6, 43, "\"Fantasy General\"(TM) utility")) << ui.Row(6);
       EXPECT_NE(ui.Row(18).substr(34, 10).find("OK"), std::string::npos);
     });
     c.close(ui);
-    ui.Then([&] { EXPECT_FALSE(OnScreen(ui, "Varnok v. 1.04")); });
+    ui.Then([&] { EXPECT_FALSE(OnScreen(ui, "Varnok v. " VARNOK_VERSION)); });
     ui.Run();
   }
 }

@@ -44,8 +44,12 @@ TEST(EquipmentLocation, TypedDirectoryGivesTheTablePathAndWritesOneLine) {
     ui.Then([&] {
       EXPECT_TRUE(OnScreen(ui, kDialogTitle));
       EXPECT_TRUE(OnScreen(ui, "Enter the path where MAGEQUIP.DAT can be found."));
-      // The initial text is the current directory, selected.
-      EXPECT_NE(ui.Row(12).find(inst.save + "/"), std::string::npos) << ui.Row(12);
+      // The initial text is the current directory, selected; a long one
+      // shows its end.
+      const std::string current = inst.save + "/";
+      EXPECT_NE(ui.Row(12).find(current.substr(current.size() - std::min<std::size_t>(current.size(), 40))),
+                std::string::npos)
+          << ui.Row(12);
     });
     ui.Type(c.typed(inst)).Key(screen::kbEnter);
     ui.Key(screen::kbEsc);  // the Open dialog of a start without an argument
@@ -92,7 +96,7 @@ TEST(EquipmentLocation, DirectoryWithoutTheTableKeepsTheDialogOpen) {
     ui.Key(screen::kbEnter).Then([&] {
       EXPECT_TRUE(OnScreen(ui, " Error "));
       EXPECT_TRUE(OnScreen(ui, "Cannot open"));
-      EXPECT_TRUE(OnScreen(ui, c.shown(inst)));
+      EXPECT_TRUE(test::BoxShows(ui, c.shown(inst)));
     });
     ui.Key(screen::kbEnter).Then([&] {
       EXPECT_FALSE(OnScreen(ui, "Cannot open"));

@@ -9,12 +9,13 @@
 #include <stdexcept>
 
 #include "support/ProgramState.h"
+#include "support/TempDir.h"
 
 namespace apptest {
 
 Installation::Installation() {
-  char tmpl[] = "/tmp/vk.XXXXXX";
-  if (mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
+  std::string tmpl = test::TempBase() + "/vk.XXXXXX";
+  if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   root = tmpl;
   program = root + "/B/";
   dat = root + "/DAT";

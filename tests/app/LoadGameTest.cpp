@@ -50,7 +50,7 @@ struct Session {
   void Open(const std::string& name, const std::string& message) {
     ui.Then([this, message] {
       EXPECT_TRUE(OnScreen(ui, " Error "));
-      EXPECT_EQ(apptest::MessageText(ui), message);
+      EXPECT_TRUE(test::BoxReads(ui, message));
     });
     ui.Key(screen::kbEnter);
     if (app::CheckGameFile(name)) app::LoadGame(common::GameFileName);

@@ -32,6 +32,7 @@
 #include "support/FaultSteps.h"
 #include "support/ScreenText.h"
 #include "support/UiHarness.h"
+#include "support/Root.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class OpenSaveAs : public testing::Test {
     return ui_.Type(typed);
   }
   test::UiHarness& ExpectBox(const std::string& text) {
-    return ui_.Then([this, text] { EXPECT_EQ(apptest::MessageText(ui_), text); });
+    return ui_.Then([this, text] { EXPECT_TRUE(test::BoxReads(ui_, text)); });
   }
   std::string ShownName() { return editor::Editor()->FileNameText->GetText(); }
   // After a Save as that worked: GAME1.SAV open and changed again, GAME2.SAV
@@ -145,7 +146,11 @@ TEST_F(OpenSaveAs, OpenLoadsThePickedGame) {
 
 TEST_F(OpenSaveAs, AfterTheDirectoryChangesOpenListsItAndTheGameKeepsItsPath) {
   ASSERT_EQ(sys::ChangeDir(inst_.dat), sys::ioOK);
-  ui_.Key(screen::kbCtrlO).Then([this] { EXPECT_TRUE(OnScreen(ui_, " " + inst_.dat + "/*.SAV ")); }).Key(kbEsc);
+  // The pane names the directory (the end of a long one).
+  const std::string listed = inst_.dat + "/*.SAV";
+  ui_.Key(screen::kbCtrlO)
+      .Then([&] { EXPECT_TRUE(OnScreen(ui_, listed.substr(listed.size() - std::min<std::size_t>(listed.size(), 40)))); })
+      .Key(kbEsc);
   ui_.Then([this] { ChangeGold(); }).Key(screen::kbCtrlS).Key(kbEnter);
   ui_.Run();
   EXPECT_EQ(common::GameFileName, game1_);
@@ -190,7 +195,7 @@ TEST_F(OpenSaveAs, SaveAsCopiesTheGameAsReadWhenTheFileChangedSince) {
 }
 
 TEST_F(OpenSaveAs, SaveAsOverAnotherFileAsksAndKeepsItsPermissionsAndOwner) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  if (!test::IsRoot()) GTEST_SKIP() << test::kNeedsRoot;
   ::chmod(game2_.c_str(), 0640);
   ASSERT_EQ(::chown(game2_.c_str(), 4321, 8765), 0);  // another user's file, replaced by root
   ChangeGold();

@@ -125,7 +125,7 @@ TEST_F(BrowserTest, AFieldThatRefusesKeepsTheBrowserClosed) {
   editor::Editor()->MoraleLine->data = "200";
   Browse(false)
       .Then([&] {
-        EXPECT_EQ(test::MessageText(ui()), "\"Morale\" Value not within range 0 to 100.");
+        EXPECT_TRUE(test::BoxReads(ui(), "\"Morale\" Value not within range 0 to 100."));
         EXPECT_EQ(Browser(), nullptr);
       })
       .Key(kbEnter)

@@ -174,7 +174,7 @@ class BrowserTest : public testing::Test {
   test::UiHarness& ui() { return *ui_; }
   static gamedata::TUnitRecord& Record(int n) { return gamedata::SavedGame.UnitTable[static_cast<std::size_t>(n)]; }
 
-  test::TempDir tmp_{"/tmp/vkbr-"};
+  test::TempDir tmp_{"vkbr-"};
   std::string dir_ = tmp_.Path();
   std::string path_;
   fixtures::BuiltGame built_;

@@ -21,7 +21,7 @@ open_dialog() {
 }
 
 open_dialog
-e2e_expect_on_screen "$E2E_DIR/demo"
+e2e_expect_on_screen "$(e2e_tail "$E2E_DIR/demo")"
 # The demo directory's one subdirectory is the tree's last line.
 e2e_expect_on_screen $'\u2514\u2500\u2500My Games'
 e2e_keys Tab Down Enter
@@ -39,7 +39,7 @@ e2e_wait_gone "Change Directory"
 
 e2e_keys C-o
 e2e_wait "Open Saved Game"
-e2e_expect_on_screen "$E2E_DIR/demo/My Games/*.SAV"
+e2e_expect_on_screen "$(e2e_tail "$E2E_DIR/demo/My Games/*.SAV" 40)"
 e2e_expect_on_screen "GAME8.SAV   Scenario: Salt Marsh"
 e2e_expect_on_screen "old/"
 e2e_expect_not_on_screen "GAME3.SAV"
@@ -47,9 +47,9 @@ e2e_keys Escape
 e2e_wait_gone "Open Saved Game"
 
 e2e_keys C-s
-e2e_wait "Save $E2E_DIR/demo/GAME1.SAV?"
+e2e_wait_box "Save $E2E_DIR/demo/GAME1.SAV?"
 e2e_keys Escape
-e2e_wait_gone "Save $E2E_DIR"
+e2e_wait_box_gone "Save $E2E_DIR/demo/GAME1.SAV?"
 
 e2e_keys M-x
 e2e_expect_exit 0

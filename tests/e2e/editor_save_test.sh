@@ -33,9 +33,9 @@ e2e_keys M-l
 e2e_type 42
 e2e_keys Tab
 e2e_keys C-s
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys Enter
-e2e_wait_gone "Save $game?"
+e2e_wait_box_gone "Save $game?"
 e2e_keys M-x
 e2e_expect_exit 0
 e2e_tmux kill-server
@@ -54,12 +54,12 @@ start
 e2e_keys M-l
 e2e_type 43
 e2e_keys Tab M-x
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys Escape
-e2e_wait_gone "Save $game?"
+e2e_wait_box_gone "Save $game?"
 e2e_expect_on_screen "Campaign: Thornveil"
 e2e_keys M-x
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys M-n
 e2e_expect_exit 0
 e2e_tmux kill-server
@@ -70,7 +70,7 @@ start
 e2e_keys M-l
 e2e_type 44
 e2e_keys Tab M-x
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys y
 e2e_expect_exit 0
 e2e_tmux kill-server
@@ -85,7 +85,7 @@ e2e_keys M-x
 # Leaving commits the unit's fields, which shows the field's message first.
 e2e_wait "Value not within range 0 to 100."
 e2e_keys Enter
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys y
 e2e_wait "Value not within range 0 to 100."
 e2e_keys Enter
@@ -100,10 +100,10 @@ e2e_wait "Value not within range 0 to 100."
 e2e_keys Enter
 e2e_wait_gone "Value not within range"
 e2e_settle
-e2e_expect_not_on_screen "Save $game?"
+e2e_not_box_shows "Save $game?" || fail "asked: Save $game?"
 e2e_type 50
 e2e_keys Tab M-x
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys M-n
 e2e_expect_exit 0
 cmp -s "$game" "$E2E_DIR/saved.sav" || fail "No wrote the game"

@@ -16,7 +16,7 @@ e2e_expect_on_screen "Enter the path where MAGEQUIP.DAT can be found."
 e2e_type "$E2E_DIR"
 e2e_keys Enter
 e2e_wait "Cannot open"
-e2e_expect_on_screen "$E2E_DIR/MAGEQUIP.DAT."
+e2e_box_shows "$E2E_DIR/MAGEQUIP.DAT." || fail "the box does not name $E2E_DIR/MAGEQUIP.DAT"
 e2e_keys Enter
 e2e_wait_gone "Cannot open"
 e2e_expect_on_screen "Locate Equipment Table"

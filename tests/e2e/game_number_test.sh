@@ -13,8 +13,9 @@ run() { # cols rows argument expected-text [more expected texts...]
   shift 3
   e2e_start "$cols" "$rows" "$E2E_DIR/demo" "$arg"
   local text
-  for text in "$@"; do e2e_wait "$text"; done
+  for text in "$@"; do e2e_wait_until "$text on the screen or in its box" on_screen "$text"; done
 }
+on_screen() { e2e_screen | grep -qF -- "$1" || e2e_box_shows "$1"; }
 finish() { # closes a box if asked, then Alt+X
   if [ -n "${1:-}" ]; then
     e2e_keys Enter

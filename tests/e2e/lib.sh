@@ -16,20 +16,26 @@ if ! command -v tmux >/dev/null; then
   exit 77
 fi
 
-# Short, so that full paths fit a message box row.
-E2E_DIR=$(mktemp -d /tmp/ve.XXXXXX)
+# In the temporary directory ($TMPDIR, else /tmp), whose path may be long:
+# a test that looks for a path in a message box reads it across the box's
+# rows (e2e_box_shows), wherever the box breaks or shortens the path.
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ve.XXXXXX")
 # tmux's sockets and the per-user configuration directory (where VARNOK.CFG
 # goes when none is beside the program) stay inside the scratch directory.
 export TMUX_TMPDIR="$E2E_DIR"
 export XDG_CONFIG_HOME="$E2E_DIR/xdg"
-E2E_SOCKET="varnok-e2e-$$-$RANDOM"
+E2E_SOCKET="t$RANDOM"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 mkdir -p "$E2E_DIR/bin"
 ln -s "$VARNOK_BIN" "$E2E_DIR/bin/varnok"
 
 # No status line, so the pane is the whole window: 80x25 means 25 rows.
-printf 'set -g status off\nset -g escape-time 10\n' >"$E2E_DIR/tmux.conf"
-e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
+# /bin/sh for any shell tmux starts: the user's login shell may refuse
+# (nologin) and SHELL may be unset.
+printf 'set -g status off\nset -g escape-time 10\nset -g default-shell /bin/sh\n' >"$E2E_DIR/tmux.conf"
+# The socket by its path in the scratch directory: no directory of tmux's
+# own in between, so a long TMPDIR still makes a path a socket can have.
+e2e_tmux() { tmux -S "$E2E_DIR/$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server 2>/dev/null || true
@@ -71,10 +77,11 @@ e2e_config() {
 }
 
 # e2e_start COLS ROWS DIR [ARGS...]: starts a plain shell of COLS x ROWS in
-# DIR, prints a marker, then runs the program with ARGS. When the program
-# ends, its exit code lands in $E2E_DIR/rc and the terminal settings before
-# and after it in $E2E_DIR/stty.before and stty.after. The terminal type is
-# $E2E_TERM, screen-256color by default.
+# DIR, prints a marker, then runs the program with ARGS; its process id is
+# in $E2E_DIR/pid. When the program ends, its exit code lands in
+# $E2E_DIR/rc and the terminal settings before and after it in
+# $E2E_DIR/stty.before and stty.after. The terminal type is $E2E_TERM,
+# screen-256color by default.
 e2e_start() {
   local cols=$1 rows=$2 dir=$3
   shift 3
@@ -86,20 +93,21 @@ cd $(printf '%q' "$dir")
 ulimit -c 0
 echo E2E-BEFORE-START
 stty -g >"$E2E_DIR/stty.before"
-"$E2E_DIR/bin/varnok"$args
+(echo \$BASHPID >"$E2E_DIR/pid"; exec "$E2E_DIR/bin/varnok"$args)
 echo \$? >"$E2E_DIR/rc.tmp"
 stty -g >"$E2E_DIR/stty.after"
 mv "$E2E_DIR/rc.tmp" "$E2E_DIR/rc"
 echo E2E-AFTER-END
 exec sleep 600
 RUN
-  rm -f "$E2E_DIR/rc"
+  rm -f "$E2E_DIR/rc" "$E2E_DIR/pid"
   # A server of its own for every start: one just told to end by
   # kill-server may still accept this session and then exit under it.
   e2e_tmux kill-server 2>/dev/null || true
-  E2E_SOCKET="varnok-e2e-$$-$RANDOM"
+  E2E_SOCKET="t$RANDOM"
+  # A command of several words is run as it stands, with no shell between.
   e2e_tmux new-session -d -s e2e -x "$cols" -y "$rows" \
-    "env TERM=${E2E_TERM:-screen-256color} bash --norc --noprofile $E2E_DIR/run.sh"
+    env TERM="${E2E_TERM:-screen-256color}" SHELL=/bin/sh bash --norc --noprofile "$E2E_DIR/run.sh"
 }
 
 # The screen as text, one line per row (trailing blanks kept off by tmux).
@@ -126,6 +134,19 @@ e2e_wait() {
   done
   fail "timed out waiting for: $1"
 }
+
+# e2e_box_shows TEXT: the message box on the screen shows TEXT, read across
+# its rows however it broke its lines or shortened a long path.
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+e2e_box_shows() { e2e_screen | python3 "$E2E_LIB_DIR/box_text.py" "$1" 2>/dev/null; }
+# e2e_wait_box TEXT / e2e_wait_box_gone TEXT: waits until the box shows
+# TEXT, until no box shows it.
+e2e_wait_box() { e2e_wait_until "a box showing: $1" e2e_box_shows "$1"; }
+e2e_wait_box_gone() { e2e_wait_until "no box showing: $1" e2e_not_box_shows "$1"; }
+e2e_not_box_shows() { ! e2e_box_shows "$1"; }
+# e2e_tail TEXT: the last 12 characters of TEXT, what a short input line
+# shows of a long path; e2e_tail TEXT N the last N.
+e2e_tail() { local n=${2:-12}; if [ "${#1}" -le "$n" ]; then echo "$1"; else echo "${1: -$n}"; fi; }
 
 # e2e_wait_gone TEXT: waits until TEXT has left the screen.
 e2e_wait_gone() {
@@ -208,11 +229,15 @@ e2e_expect_restored() {
     fail "mouse reports left on"
 }
 
-# e2e_pid: the process id of the running program (a child of the pane's shell).
+# e2e_pid: the process id of the running program, as run.sh wrote it just
+# before it became the program.
 e2e_pid() {
-  local pid
-  pid=$(pgrep -P "$(e2e_tmux display -p -t e2e '#{pane_pid}')" -x varnok) || fail "the program is not running"
-  echo "$pid"
+  e2e_wait_until "the program to run" e2e_running
+  cat "$E2E_DIR/pid"
+}
+e2e_running() {
+  [ -s "$E2E_DIR/pid" ] && [ ! -f "$E2E_DIR/rc" ] &&
+    [ "$(cat "/proc/$(cat "$E2E_DIR/pid")/comm" 2>/dev/null)" = varnok ]
 }
 
 # e2e_resize COLS ROWS: the window, and with it the terminal, takes the size.

@@ -16,7 +16,7 @@ pane_shows() { e2e_row 20 | grep -qE "║$(printf '%s' "$1" | sed 's/[.*]/\\&/g'
 
 e2e_start 80 25 "$demo"
 e2e_wait "Open Saved Game"
-e2e_expect_on_screen "$demo/*.SAV"
+e2e_expect_on_screen "$(e2e_tail "$demo/*.SAV" 40)"
 pane_shows " GAME1.SAV   Campaign: Thornveil" || fail "pane row: $(e2e_row 20)"
 e2e_keys Tab Down
 e2e_wait "GAME2.SAV   "

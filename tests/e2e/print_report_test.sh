@@ -118,7 +118,7 @@ ask_output
 e2e_type GAME1.SAV
 e2e_keys Enter
 e2e_wait "the report?"
-e2e_expect_on_screen "$E2E_DIR/demo/GAME1.SAV"
+e2e_box_shows "$E2E_DIR/demo/GAME1.SAV" || fail "the question does not name $E2E_DIR/demo/GAME1.SAV"
 e2e_keys Enter
 e2e_wait_gone "the report?"
 e2e_settle

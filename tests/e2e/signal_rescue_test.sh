@@ -17,14 +17,6 @@ start() {
   e2e_start 80 25 "$E2E_DIR/demo" 1
   e2e_wait "Campaign: Thornveil"
 }
-# The program's process: the one child of the pane's shell.
-program_pid() {
-  local shell pid
-  shell=$(e2e_tmux display -p -t e2e '#{pane_pid}')
-  pid=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -n1)
-  [ -n "$pid" ] || fail "no program process"
-  echo "$pid"
-}
 # told TEXT: TEXT is on the screen, read across the rows it wraps over.
 told() { e2e_screen | tr -d '\n' | grep -qF -- "$1" || fail "not told: $1"; }
 edit_morale() {
@@ -37,7 +29,7 @@ edit_morale() {
 # -- SIGHUP with a changed game: GAME1.SAV.save holds the edit; status 129.
 start
 edit_morale 42
-kill -HUP "$(program_pid)"
+kill -HUP "$(e2e_pid)"
 e2e_expect_exit 129
 told "were written to $game.save"
 e2e_tmux kill-server
@@ -53,7 +45,7 @@ done < <(cmp -l "$E2E_DIR/original.sav" "$game.save" | awk '{ print $1 - 1 }')
 printf 'mine' >"$game.save"
 start
 edit_morale 43
-kill -TERM "$(program_pid)"
+kill -TERM "$(e2e_pid)"
 e2e_expect_exit 143
 told "were written to $game.save.1"
 e2e_tmux kill-server
@@ -64,10 +56,9 @@ e2e_tmux kill-server
 # session of its own, so the pane it reads is not its controlling terminal):
 # the end of its input counts as the terminal going away.
 rm -f "$game".save*
-E2E_SOCKET="varnok-e2e-$$-gone"
+E2E_SOCKET="gone"
 e2e_tmux new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR/demo" \
-  "env TERM=screen-256color setsid -w sh -c '\"\$0\" 1 2>\"\$1/err\"; echo \$? >\"\$1/rc.gone\"' \
-  $(printf '%q' "$E2E_DIR/bin/varnok") $(printf '%q' "$E2E_DIR")"
+  env TERM=screen-256color setsid -w sh -c '"$0" 1 2>"$1/err"; echo $? >"$1/rc.gone"' "$E2E_DIR/bin/varnok" "$E2E_DIR"
 e2e_wait "Campaign: Thornveil"
 edit_morale 44
 e2e_tmux kill-server
@@ -89,7 +80,7 @@ e2e_wait "Output to"
 e2e_keys Enter
 e2e_wait_until "the spooler to start" test -s "$E2E_DIR/sleeper"
 sent=$(date +%s%N)
-kill -TERM "$(program_pid)"
+kill -TERM "$(e2e_pid)"
 e2e_wait_exit >/dev/null
 took=$((($(date +%s%N) - sent) / 1000000))
 ((took < 2000)) || fail "the program took $took ms to end"
@@ -103,7 +94,7 @@ sleeper_state=$(ps -o stat= -p "$(cat "$E2E_DIR/sleeper")" || true)
 # -- Unchanged: nothing written, the same status.
 rm -f "$game".save*
 start
-kill -TERM "$(program_pid)"
+kill -TERM "$(e2e_pid)"
 e2e_expect_exit 143
 e2e_tmux kill-server
 compgen -G "$game.save*" >/dev/null && fail "an unchanged game was written"
@@ -111,8 +102,8 @@ compgen -G "$game.save*" >/dev/null && fail "an unchanged game was written"
 # -- SIGPIPE and SIGXFSZ change nothing (a write they stand for fails and is
 # told); the other signals end it with the terminal back.
 start
-kill -PIPE "$(program_pid)"
-kill -XFSZ "$(program_pid)"
+kill -PIPE "$(e2e_pid)"
+kill -XFSZ "$(e2e_pid)"
 e2e_settle
 [ ! -f "$E2E_DIR/rc" ] || fail "SIGPIPE or SIGXFSZ ended the program"
 e2e_keys M-x
@@ -120,7 +111,7 @@ e2e_expect_exit 0
 e2e_tmux kill-server
 for sig in QUIT USR1 USR2 ALRM VTALRM XCPU PROF; do
   start
-  kill -"$sig" "$(program_pid)"
+  kill -"$sig" "$(e2e_pid)"
   e2e_expect_exit $((128 + $(kill -l "$sig")))
   e2e_tmux kill-server
 done

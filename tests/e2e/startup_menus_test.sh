@@ -52,12 +52,15 @@ for close in Enter Escape; do
   e2e_keys M-h
   e2e_wait "About Varnok"
   e2e_keys Down Enter
-  e2e_wait "Varnok v. 1.04"
+  e2e_wait "Varnok v. $VARNOK_VERSION"
   # Second line of the box's text, centred in the 43 columns from 18.
   line=$(e2e_row 5)
-  [ "${line:18:43}" = "              Varnok v. 1.04               " ] || fail "About line is '${line:18:43}'"
+  about="Varnok v. $VARNOK_VERSION"
+  pad=$(((43 - ${#about}) / 2))
+  [ "${line:18:43}" = "$(printf "%${pad}s%s%$((43 - pad - ${#about}))s" "" "$about" "")" ] ||
+    fail "About line is '${line:18:43}'"
   e2e_keys "$close"
-  e2e_wait_gone "Varnok v. 1.04"
+  e2e_wait_gone "Varnok v. $VARNOK_VERSION"
 done
 
 e2e_keys M-x

@@ -52,9 +52,9 @@ e2e_wait_gone "Magic Items"
 e2e_wait "Staff of Healing"
 
 e2e_keys C-s
-e2e_wait "Save $game?"
+e2e_wait_box "Save $game?"
 e2e_keys Enter
-e2e_wait_gone "Save $game?"
+e2e_wait_box_gone "Save $game?"
 e2e_keys M-x
 e2e_expect_exit 0
 

@@ -9,10 +9,11 @@
 e2e_demo
 e2e_config "$E2E_DIR/demo/MAGEQUIP.DAT"
 e2e_tmux kill-server 2>/dev/null || true
-e2e_tmux new-session -d -s e2e -x 80 -y 25 \
-  "cd $(printf '%q' "$E2E_DIR/demo") && env TERM=xterm-256color PS1='E2E$ ' bash --norc --noprofile -i"
+e2e_tmux new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR/demo" \
+  env TERM=xterm-256color PS1='E2E$ ' bash --norc --noprofile -i
 e2e_wait 'E2E$'
-e2e_type "$E2E_DIR/bin/varnok 3"
+# The subshell notes its process id for e2e_pid and becomes the program.
+e2e_type "(echo \$BASHPID >$(printf '%q' "$E2E_DIR/pid"); exec $(printf '%q' "$E2E_DIR/bin/varnok") 3)"
 e2e_keys Enter
 e2e_wait "Vellum Flight"
 e2e_settle

@@ -36,7 +36,7 @@ done
 for arg in --version -V; do
   run "$arg"
   [ "$status" = 0 ] || fail "$arg: status $status"
-  [ "$(cat "$out/stdout")" = "varnok 1.04" ] || fail "$arg: '$(cat "$out/stdout")'"
+  [ "$(cat "$out/stdout")" = "varnok $VARNOK_VERSION" ] || fail "$arg: '$(cat "$out/stdout")'"
   [ ! -s "$out/stderr" ] || fail "$arg wrote to standard error"
 done
 for arg in x 10 --helpme; do

@@ -100,7 +100,7 @@ class EditorTest : public testing::Test {
   static gamedata::TUnitRecord& Record(int n) { return gamedata::SavedGame.UnitTable[static_cast<std::size_t>(n)]; }
 
   // Short, so that "Save " + path + "?" fits one row of a message box.
-  test::TempDir tmp_{"/tmp/vked-"};
+  test::TempDir tmp_{"vked-"};
   std::string dir_ = tmp_.Path();
   std::string path_;
   fixtures::BuiltGame built_;

@@ -2,6 +2,9 @@
 // order, and what it shows of the game-wide values.
 #include <gtest/gtest.h>
 
+#include <string>
+
+
 #include "DialogLayout.h"
 #include "EditorFixture.h"
 #include "common/Commands.h"
@@ -63,7 +66,8 @@ TEST_P(GameDialogLayout, ControlsAtTheirRowsAndTheLineOnRow7) {
   EXPECT_EQ(editor::UnitList->MakeGlobal({0, editor::UnitList->size.y - 1}).y, height - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenHeights, GameDialogLayout, testing::Values(25, 50));
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, GameDialogLayout, testing::Values(25, 50),
+                         [](const testing::TestParamInfo<int>& p) { return "Rows" + std::to_string(p.param); });
 
 // When the screen changes its height, also through one too small for the
 // editor, the editor looks as if it had been opened at the last height.

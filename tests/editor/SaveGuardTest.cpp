@@ -35,7 +35,7 @@ class SaveGuardTest : public EditorTest {
   void Save(std::vector<std::uint16_t> answers, std::string* shown = nullptr) {
     ui().Then([] { app::SaveGame(); }).Key(kbEnter);
     for (std::size_t i = 0; i < answers.size(); ++i) {
-      if (i == 0 && shown != nullptr) ui().Then([this, shown] { *shown = test::MessageText(ui()); });
+      if (i == 0 && shown != nullptr) ui().Then([this, shown] { *shown = test::BoxLines(ui()); });
       ui().Key(answers[i]);
     }
     ui().Run();
@@ -83,7 +83,7 @@ TEST_F(SaveGuardTest, AFileRewrittenSinceItWasReadIsKeptThenOverwrittenOnYes) {
 
     std::string shown;
     Save({kbEnter}, &shown);  // Cancel has the focus
-    EXPECT_EQ(shown, path_ + " was changed since it was read. Overwrite it?");
+    EXPECT_TRUE(test::RowsRead(shown, path_ + " was changed since it was read. Overwrite it?"));
     EXPECT_EQ(fixtures::ReadFileBytes(path_), newer);
     EXPECT_TRUE(app::GameIsModified());
 
@@ -123,7 +123,7 @@ TEST_F(SaveGuardTest, AFailedWriteIsKnownAsOwnAndItsJournalKeptUntilASaveComplet
   std::string shown;
   Save({kbEnter}, &shown);
   sys::ClearFaults();
-  ASSERT_EQ(shown, "Error writing file.");
+  ASSERT_TRUE(test::RowsRead(shown, "Error writing file."));
   const fixtures::Bytes half = fixtures::ReadFileBytes(path_);
   ASSERT_NE(half, built_.bytes);
   ASSERT_EQ(half[MoraleByte()], 33);
@@ -137,7 +137,7 @@ TEST_F(SaveGuardTest, AFailedWriteIsKnownAsOwnAndItsJournalKeptUntilASaveComplet
   sys::InjectFault(sys::FaultOp::Write, 5, sys::ioWriteError);
   Save({kbEnter}, &shown);
   sys::ClearFaults();
-  EXPECT_EQ(shown, "Error writing file.");
+  EXPECT_TRUE(test::RowsRead(shown, "Error writing file."));
   gamedata::TJournal journal;
   ASSERT_EQ(gamedata::FindJournal(path_, &journal), gamedata::JournalState::Pending);
   fixtures::Bytes putBack = fixtures::ReadFileBytes(path_);
@@ -166,7 +166,7 @@ TEST_F(SaveGuardTest, AWriteWhoseFlushFailedIsWrittenAgain) {
   sys::InjectFault(sys::FaultOp::Flush, 5, sys::ioWriteError);
   std::string shown;
   Save({kbEnter}, &shown);
-  ASSERT_EQ(shown, "Error writing file.");
+  ASSERT_TRUE(test::RowsRead(shown, "Error writing file."));
   ASSERT_EQ(fixtures::ReadFileBytes(path_)[MoraleByte()], 33);
   sys::ClearFaults();
   Save({});
@@ -191,7 +191,7 @@ TEST_F(SaveGuardTest, AFileReplacedByAnotherLayoutIsNeverWritten) {
 
   std::string shown;
   Save({kbEnter}, &shown);
-  EXPECT_EQ(shown, "Not saved: " + path_ + " was changed or replaced since it was read.");
+  EXPECT_TRUE(test::RowsRead(shown, "Not saved: " + path_ + " was changed or replaced since it was read."));
   EXPECT_EQ(fixtures::ReadFileBytes(path_), replacement);
   EXPECT_FALSE(std::filesystem::exists(gamedata::BackupPath(path_)));
   EXPECT_TRUE(app::GameIsModified());
@@ -233,7 +233,7 @@ TEST_F(SaveGuardTest, AFailedBackupAsksAndCancelWritesNothing) {
   std::string shown;
   Save({kbEnter}, &shown);  // Cancel has the focus
   sys::ClearFaults();
-  EXPECT_EQ(shown, "Cannot write the backup " + bak + ". Save without it?");
+  EXPECT_TRUE(test::RowsRead(shown, "Cannot write the backup " + bak + ". Save without it?"));
   EXPECT_EQ(fixtures::ReadFileBytes(bak), older);
   EXPECT_EQ(fixtures::ReadFileBytes(path_), built_.bytes);
   EXPECT_TRUE(app::GameIsModified());
@@ -258,7 +258,7 @@ TEST_F(SaveGuardTest, BytesThatReadBackOtherwiseAreAFailedWrite) {
   std::string shown;
   Save({kbEnter}, &shown);
   sys::ClearFaults();
-  EXPECT_EQ(shown, "Error writing file.");
+  EXPECT_TRUE(test::RowsRead(shown, "Error writing file."));
   EXPECT_TRUE(app::GameIsModified());
   EXPECT_NE(std::memcmp(&gamedata::SavedGame.UnitTable, &gamedata::SavedGame.UnitTableCopy, gamedata::kUnitTableSize),
             0);
@@ -278,11 +278,12 @@ TEST_F(SaveGuardTest, ALongPathIsShortenedInItsMiddle) {
 
   std::string shown;
   ui().Then([] { app::SaveGame(); });
-  ui().Then([&] { shown = test::MessageText(ui()); }).Key(screen::kbEsc);
+  ui().Then([&] { shown = test::BoxLines(ui()); }).Key(screen::kbEsc);
   ui().Run();
-  EXPECT_EQ(shown.substr(0, 5 + dir_.size()), "Save " + dir_);
-  EXPECT_NE(shown.find("..."), std::string::npos);
-  EXPECT_EQ(shown.substr(shown.size() - 11), "/GAME1.SAV?");
+  EXPECT_TRUE(test::RowsRead(shown, "Save " + longPath + "?"));
+  EXPECT_TRUE(shown.starts_with("Save")) << shown;
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  EXPECT_TRUE(shown.ends_with("/GAME1.SAV?")) << shown;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(SaveTest, SaveAsksAndWritesOnlyTheEditedValues) {
   Open();
   TypeMorale("33");
   ui().Then([&] { app::SaveGame(); });
-  ui().Then([&] { EXPECT_EQ(BoxText(ui()), std::vector<std::string>{"Save " + path_ + "?"}); }).Key(kbEsc);
+  ui().Then([&] { EXPECT_TRUE(test::BoxReads(ui(), "Save " + path_ + "?")); }).Key(kbEsc);
   ui().Then([&] { EXPECT_TRUE(FileUnchanged()); });
   ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
   ui().Run();
@@ -112,7 +112,7 @@ TEST_F(SaveTest, SaveQuestionOnLeaving) {
     if (!c.fieldMessage.empty()) ui().Key(kbEnter);  // the commit's own range message
     bool result = !c.result;
     ui().Then([&] { result = app::AskSaveChanges(); });
-    ui().Then([&] { EXPECT_EQ(BoxText(ui()), std::vector<std::string>{"Save " + path_ + "?"}); }).Key(c.key);
+    ui().Then([&] { EXPECT_TRUE(test::BoxReads(ui(), "Save " + path_ + "?")); }).Key(c.key);
     if (!c.fieldMessage.empty()) {
       ui().Then([&] { EXPECT_EQ(BoxText(ui()), c.fieldMessage); }).Key(kbEnter);
     }
@@ -181,18 +181,19 @@ TEST_F(SaveTest, FailedWriteKeepsTheGameChanged) {
     sys::InjectFault(step.op, step.nth, sys::ioWriteError);
     std::string shown;
     ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
-    if (i < written) ui().Then([&] { shown = test::MessageText(ui()); }).Key(kbEsc);
+    if (i < written) ui().Then([&] { shown = test::BoxLines(ui()); }).Key(kbEsc);
     ui().Run();
     sys::ClearFaults();
     EXPECT_EQ(common::GameModified, i < written);
     if (i >= written) continue;
     // A failed backup or journal asks whether to go on without it; Cancel
     // (Esc) writes nothing. Any other failure is a failed write.
-    const bool question = shown.find("Save without it?") != std::string::npos;
+    const bool question = test::Joined(shown).find("Save without it?") != std::string::npos;
     if (!question) {
-      EXPECT_EQ(shown, "Error writing file.");
+      EXPECT_TRUE(test::RowsRead(shown, "Error writing file."));
     }
-    ++seen[question ? shown.substr(0, shown.find(' ', 17)) : shown];
+    const std::string text = test::Joined(shown);
+    ++seen[question ? text.substr(0, text.find(' ', 17)) : text];
     const fixtures::Bytes after = fixtures::ReadFileBytes(path_);
     if (question) {
       EXPECT_EQ(after, built_.bytes);

@@ -50,8 +50,22 @@ class ChangeDirDialog : public ::testing::Test {
     return row.substr(0, row.find_last_not_of(' ') + 1);
   }
   std::string Base() const { return fs::path(tmp.Path()).filename().string(); }
+  // The scratch directory's line in the tree: after "Drives", "/" and one
+  // line for each directory above it (two below the root for /tmp/vc-...).
+  int Mine() const {
+    int line = 1;
+    for ([[maybe_unused]] const auto& name : fs::path(tmp.Path()).relative_path()) ++line;
+    return line;
+  }
+  // The blanks before the branch of a line at the given tree line.
+  static std::string Indent(int line) { return std::string(2 * static_cast<std::size_t>(line - 1), ' '); }
+  // A line as the tree's 28 columns show it.
+  static std::string Shown(const std::string& line) {
+    const std::string cut = line.substr(0, 28);
+    return cut.substr(0, cut.find_last_not_of(' ') + 1);
+  }
 
-  test::TempDir tmp{"/tmp/vc-"};
+  test::TempDir tmp{"vc-"};
   test::UiHarness ui;
 
  private:
@@ -90,21 +104,29 @@ TEST_F(ChangeDirDialog, OpensOnTheCurrentDirectory) {
       EXPECT_EQ(TreeRow(0), "Drives");
       EXPECT_EQ(TreeRow(1), kPiece + "/");
       if (!atRoot) {
-        EXPECT_EQ(TreeRow(2), "  " + kPiece + "tmp");
-        EXPECT_EQ(TreeRow(3), "    " + kClosed + Base());
+        int line = 2;
+        for (const auto& name : fs::path(tmp.Path()).parent_path().relative_path()) {
+          EXPECT_EQ(TreeRow(line), Shown(Indent(line) + kPiece + name.string())) << line;
+          ++line;
+        }
+        EXPECT_EQ(TreeRow(Mine()), Shown(Indent(Mine()) + kClosed + Base()));
       }
       // The input line has the focus and shows the directory (a root with
       // its separator).
       EXPECT_TRUE(dialog->pathLine->GetState(tv::sfFocused));
       const std::string shown = atRoot ? std::string("/") : tmp.Path();
-      EXPECT_EQ(ui.Row(6).substr(19, 16), " " + shown + std::string(15 - shown.size(), ' '));
+      if (shown.size() <= 15) {
+        EXPECT_EQ(ui.Row(6).substr(19, 16), " " + shown + std::string(15 - shown.size(), ' '));
+      } else {  // a long one shows its end
+        EXPECT_NE(ui.Row(6).find(shown.substr(shown.size() - 12)), std::string::npos) << ui.Row(6);
+      }
       EXPECT_EQ(dialog->treeList->treeDir, atRoot ? "/" : tmp.Path() + "/");
     });
     // Revert reads the current directory the same way.
     ui.Key(screen::kbAltR).Key(screen::kbEsc);
     EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
     EXPECT_EQ(dialog->pathLine->data, atRoot ? "/" : tmp.Path());
-    EXPECT_EQ(dialog->treeList->markedLine, atRoot ? 1 : 3);
+    EXPECT_EQ(dialog->treeList->markedLine, atRoot ? 1 : Mine());
     delete dialog;
   }
 }
@@ -117,7 +139,7 @@ TEST_F(ChangeDirDialog, ChdirDoubleClickAndEnterMoveTheTreeRevertBringsItBack) {
   const MoveCase cases[] = {
       {"the Chdir button", [](test::UiHarness& u) { u.Click(kButtonX, kChdirY); }},
       {"Enter in the tree", [](test::UiHarness& u) { u.Key(screen::kbEnter); }},
-      {"a double click", [](test::UiHarness& u) { u.DoubleClick(kTreeX + 8, kTreeY + 4); }},
+      {"a double click", [this](test::UiHarness& u) { u.DoubleClick(kTreeX + 2 * Mine() + 2, kTreeY + Mine() + 1); }},
   };
   tmp.MakeDir("sub/inner");
   for (const MoveCase& c : cases) {
@@ -126,32 +148,32 @@ TEST_F(ChangeDirDialog, ChdirDoubleClickAndEnterMoveTheTreeRevertBringsItBack) {
     const std::string sub = tmp / "sub";
     ui.Key(screen::kbTab).Key(screen::kbDown).Then([&] {
       EXPECT_TRUE(dialog->treeList->GetState(tv::sfFocused));
-      EXPECT_EQ(TreeRow(4), "      " + kClosed + "sub");
+      EXPECT_EQ(TreeRow(Mine() + 1), Indent(Mine() + 1) + kClosed + "sub");
     });
     c.move(ui);
     ui.Then([&] {
-      EXPECT_EQ(TreeRow(3), "    " + kPiece + Base());
-      EXPECT_EQ(TreeRow(4), "      " + kPiece + "sub");
-      EXPECT_EQ(TreeRow(5), "        " + kClosed + "inner");
-      EXPECT_EQ(dialog->treeList->markedLine, 4);
-      EXPECT_EQ(dialog->treeList->focused, 4);
+      EXPECT_EQ(TreeRow(Mine()), Shown(Indent(Mine()) + kPiece + Base()));
+      EXPECT_EQ(TreeRow(Mine() + 1), Indent(Mine() + 1) + kPiece + "sub");
+      EXPECT_EQ(TreeRow(Mine() + 2), Indent(Mine() + 2) + kClosed + "inner");
+      EXPECT_EQ(dialog->treeList->markedLine, Mine() + 1);
+      EXPECT_EQ(dialog->treeList->focused, Mine() + 1);
       EXPECT_EQ(dialog->pathLine->data, sub);
       EXPECT_TRUE(dialog->treeList->GetState(tv::sfFocused));
       EXPECT_EQ(Cwd(), tmp.Path());
     });
     // Off the marked line, it keeps the colour of selected items.
     ui.Key(screen::kbUp).Then([&] {
-      const std::uint8_t focusedAttr = ui.Attr(kTreeX, kTreeY + 3);
-      const std::uint8_t markedAttr = ui.Attr(kTreeX, kTreeY + 4);
-      const std::uint8_t normalAttr = ui.Attr(kTreeX, kTreeY + 2);
+      const std::uint8_t focusedAttr = ui.Attr(kTreeX, kTreeY + Mine());
+      const std::uint8_t markedAttr = ui.Attr(kTreeX, kTreeY + Mine() + 1);
+      const std::uint8_t normalAttr = ui.Attr(kTreeX, kTreeY + Mine() - 1);
       EXPECT_NE(markedAttr, normalAttr);
       EXPECT_NE(markedAttr, focusedAttr);
       EXPECT_NE(focusedAttr, normalAttr);
     });
     ui.Key(screen::kbAltR).Then([&] {
-      EXPECT_EQ(TreeRow(3), "    " + kPiece + Base());
-      EXPECT_EQ(TreeRow(4), "      " + kClosed + "sub");
-      EXPECT_EQ(dialog->treeList->markedLine, 3);
+      EXPECT_EQ(TreeRow(Mine()), Shown(Indent(Mine()) + kPiece + Base()));
+      EXPECT_EQ(TreeRow(Mine() + 1), Indent(Mine() + 1) + kClosed + "sub");
+      EXPECT_EQ(dialog->treeList->markedLine, Mine());
       EXPECT_EQ(dialog->pathLine->data, tmp.Path());
       EXPECT_TRUE(dialog->treeList->GetState(tv::sfFocused));
     });
@@ -209,7 +231,7 @@ TEST_F(ChangeDirDialog, OkChangesTheDirectory) {
       {"a relative path", typed("sub"), tmp / "sub"},
       {"a name with a blank", typed("My Games"), tmp / "My Games"},
       {"in another case", typed("my GAMES"), tmp / "My Games"},
-      {"the parent", typed(".."), "/tmp"},
+      {"the parent", typed(".."), fs::path(tmp.Path()).parent_path().string()},
       {"the root", typed("/"), "/"},
       {"from the home directory", typed("~/er"), tmp / "deep/er"},
       {"the home directory", typed("~"), tmp / "deep"},
@@ -230,7 +252,7 @@ TEST_F(ChangeDirDialog, OkChangesTheDirectory) {
     SCOPED_TRACE(c.what);
     fs::current_path(tmp.Path());
     auto* dialog = new TChangeDirDialog();
-    const std::string want = c.want.empty() ? dialog->treeList->Entries()[4].dirPath : c.want;
+    const std::string want = c.want.empty() ? dialog->treeList->Entries()[static_cast<std::size_t>(Mine() + 1)].dirPath : c.want;
     c.input(ui);
     EXPECT_EQ(ui.Exec(dialog), tv::cmOK);
     EXPECT_EQ(Cwd(), want);
@@ -255,7 +277,7 @@ TEST_F(ChangeDirDialog, InvalidDirectoryKeepsTheDialogOpen) {
     SCOPED_TRACE(c.what);
     auto* dialog = new TChangeDirDialog();
     ui.Type(c.text).Key(screen::kbEnter).Then([&] {
-      EXPECT_EQ(test::MessageText(ui), c.message);
+      EXPECT_TRUE(test::BoxReads(ui, c.message));
       EXPECT_NE(ui.Row(7).find(" Error "), std::string::npos) << ui.Row(7);
     });
     ui.Key(screen::kbEnter).Then([&] {
@@ -275,7 +297,7 @@ TEST_F(ChangeDirDialog, InvalidDirectoryKeepsTheDialogOpen) {
 TEST_F(ChangeDirDialog, DirectoryLongerThanThePathLimitIsRefused) {
   // limit: a directory exactly kMaxPath long, with "x" under it.
   std::string limit = tmp.Path();
-  while (limit.size() + 11 <= sys::kMaxPath) limit += "/" + std::string(10, 'd');
+  while (limit.size() + 13 <= sys::kMaxPath) limit += "/" + std::string(10, 'd');
   limit += "/" + std::string(sys::kMaxPath - limit.size() - 1, 'e');
   ASSERT_EQ(limit.size(), sys::kMaxPath);
   const std::string tooLong = limit + "/x";
@@ -296,7 +318,7 @@ TEST_F(ChangeDirDialog, DirectoryLongerThanThePathLimitIsRefused) {
     fs::current_path(c.start);
     auto* dialog = new TChangeDirDialog();
     if (!c.typed.empty()) ui.Type(c.typed);
-    ui.Key(screen::kbEnter).Then([&] { EXPECT_EQ(test::MessageText(ui), "Invalid directory."); });
+    ui.Key(screen::kbEnter).Then([&] { EXPECT_TRUE(test::BoxReads(ui, "Invalid directory.")); });
     ui.Key(screen::kbEnter).Key(screen::kbEsc);
     EXPECT_EQ(ui.Exec(dialog), tv::cmCancel);
     EXPECT_EQ(Cwd(), c.start);

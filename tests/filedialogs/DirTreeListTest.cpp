@@ -43,14 +43,27 @@ std::vector<std::string> SearchOrder(const std::string& dir) {
   return names;
 }
 
-// A scratch directory /tmp/vt-XXXXXX: the tree of anything in it starts
-// with the same four lines.
+// A scratch directory vt-XXXXXX in the temporary directory: the tree of
+// anything in it starts with the same lines, one per directory from the root
+// down to it, each indented two more than the one above.
 struct Scratch {
-  test::TempDir tmp{"/tmp/vt-"};
-  std::string base = std::filesystem::path(tmp.Path()).filename().string();
+  test::TempDir tmp{"vt-"};
   std::vector<std::string> Chain() const {
-    return {"Drives", kPiece + "/", "  " + kPiece + "tmp", "    " + kPiece + base};
+    std::vector<std::string> lines{"Drives", kPiece + "/"};
+    for (const auto& name : std::filesystem::path(tmp.Path()).relative_path())
+      lines.push_back(std::string(2 * (lines.size() - 1), ' ') + kPiece + name.string());
+    return lines;
   }
+  // The chain's directories: "/", then each prefix of the scratch path.
+  std::vector<std::string> ChainPaths() const {
+    std::vector<std::string> paths{"/"};
+    std::filesystem::path at = "/";
+    for (const auto& name : std::filesystem::path(tmp.Path()).relative_path()) paths.push_back((at /= name).string());
+    return paths;
+  }
+  // The cases below are drawn for a scratch directory two levels below the
+  // root (/tmp/vt-XXXXXX); a deeper one indents what follows it further.
+  std::string Deeper() const { return std::string(2 * (Chain().size() - 4), ' '); }
 };
 
 TEST(DirTreeList, LinesMarksAndPathsForEachShapeOfDirectory) {
@@ -98,9 +111,9 @@ TEST(DirTreeList, LinesMarksAndPathsForEachShapeOfDirectory) {
     const std::vector<std::string> subs = SearchOrder(dir);
     ASSERT_EQ(subs.size(), c.branches.size());
     std::vector<std::string> want = s.Chain();
-    want.insert(want.end(), c.own.begin(), c.own.end());
+    for (const std::string& line : c.own) want.push_back(s.Deeper() + line);
     const std::size_t marked = want.size() - 1;
-    for (std::size_t i = 0; i < subs.size(); ++i) want.push_back(eight + c.branches[i] + subs[i]);
+    for (std::size_t i = 0; i < subs.size(); ++i) want.push_back(s.Deeper() + eight + c.branches[i] + subs[i]);
     EXPECT_EQ(LineTexts(tree), want);
     EXPECT_EQ(tree.markedLine, marked);
     EXPECT_EQ(tree.focused, static_cast<int>(marked));
@@ -113,9 +126,8 @@ TEST(DirTreeList, LinesMarksAndPathsForEachShapeOfDirectory) {
     const std::vector<std::string> paths = DirPaths(tree);
     ASSERT_EQ(paths.size(), want.size());
     EXPECT_EQ(paths[0], "Drives");
-    EXPECT_EQ(paths[1], "/");
-    EXPECT_EQ(paths[2], "/tmp");
-    EXPECT_EQ(paths[3], s.tmp.Path());
+    const std::vector<std::string> chain = s.ChainPaths();
+    for (std::size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(paths[1 + i], chain[i]);
     EXPECT_EQ(paths[marked], dir);
     for (std::size_t i = 0; i < subs.size(); ++i) EXPECT_EQ(paths[marked + 1 + i], dir + "/" + subs[i]);
   }

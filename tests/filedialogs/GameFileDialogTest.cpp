@@ -40,6 +40,13 @@ constexpr int kPaneWidth = 47;
 std::string PaneRow(test::UiHarness& ui, int row) { return ui.Row(19 + row).substr(kPaneX, kPaneWidth); }
 
 std::string Padded(const std::string& s) { return s + std::string(kPaneWidth - s.size(), ' '); }
+// The pane's first row for a directory and wildcard: whole, or its end after
+// a mark when too long for the row.
+std::string PanePath(const std::string& path) {
+  const auto width = static_cast<std::size_t>(kPaneWidth);
+  if (path.size() + 1 <= width) return Padded(" " + path);
+  return " \xAE" + path.substr(path.size() - (width - 2));
+}
 
 class GameFileDialogTest : public testing::Test {
  protected:
@@ -75,7 +82,7 @@ TEST_F(GameFileDialogTest, PaneShowsTheListingAndTheFocusedGame) {
   ui_.Then([&] {
     EXPECT_NE(ui_.Row(3).find(" Open Saved Game "), std::string::npos);
     EXPECT_EQ(ui_.Row(6).substr(18, 7), " *.SAV ");
-    EXPECT_EQ(PaneRow(ui_, 0), Padded(" " + d_ + "*.SAV"));
+    EXPECT_EQ(PaneRow(ui_, 0), PanePath(d_ + "*.SAV"));
     EXPECT_EQ(PaneRow(ui_, 1), Padded(" GAME1.SAV   The first battle"));
     EXPECT_NE(ui_.Attr(kPaneX, 19), ui_.Attr(kPaneX - 1, 19));  // its own colour
   });
@@ -99,7 +106,7 @@ TEST_F(GameFileDialogTest, PaneShowsTheListingAndTheFocusedGame) {
   // Open lists OLD, with its game's title, and the dialog stays open.
   ui_.Key(kbEnter).Then([&] {
     EXPECT_EQ(dialog->Directory, d_ + "OLD/");
-    EXPECT_EQ(PaneRow(ui_, 0), Padded(" " + d_ + "OLD/*.SAV"));
+    EXPECT_EQ(PaneRow(ui_, 0), PanePath(d_ + "OLD/*.SAV"));
     EXPECT_EQ(PaneRow(ui_, 1), Padded(" OLDGAME.SAV   Old one"));
   });
   ui_.Key(kbEsc);
@@ -221,7 +228,7 @@ TEST_F(GameFileDialogTest, ClosingChecksTheName) {
     SCOPED_TRACE(c.typed);
     TGameFileDialog* dialog = Open();
     TypeName(c.typed).Key(kbEnter);
-    if (!c.message.empty()) ui_.Then([&] { EXPECT_EQ(test::MessageText(ui_), c.message); }).Key(kbEnter);
+    if (!c.message.empty()) ui_.Then([&] { EXPECT_TRUE(test::BoxReads(ui_, c.message)); }).Key(kbEnter);
     if (!c.ends) {
       ui_.Then([&] {
         EXPECT_EQ(dialog->Directory, c.directory);
@@ -286,10 +293,18 @@ TEST_F(GameFileDialogTest, TooManyFilesWarnsAndShowsWhatWasRead) {
   TGameFileDialog* dialog = Open();
   ui_.Then([&] { dialog->FileList->entryLimit = 2; });
   TypeName("*.SAV").Key(kbEnter);
-  ui_.Then([&] { EXPECT_EQ(test::MessageText(ui_), "Too many files."); }).Key(kbEnter);
+  ui_.Then([&] { EXPECT_TRUE(test::BoxReads(ui_, "Too many files.")); }).Key(kbEnter);
   ui_.Then([&] {
+    // The first two games the directory returned, in whatever order the
+    // filesystem keeps them, listed sorted, then the way up.
     ASSERT_EQ(dialog->FileList->range, 3);
-    EXPECT_EQ(dialog->FileList->GetText(0, -1), "GAME1.SAV");
+    const std::string first = dialog->FileList->GetText(0, -1);
+    const std::string second = dialog->FileList->GetText(1, -1);
+    for (const std::string& name : {first, second}) {
+      EXPECT_TRUE(name.ends_with(".SAV")) << name;
+      EXPECT_TRUE(std::filesystem::is_regular_file(d_ + name)) << name;
+    }
+    EXPECT_LT(first, second);
     EXPECT_EQ(dialog->FileList->GetText(2, -1), "../");
   });
   ui_.Key(kbEsc);

@@ -40,7 +40,7 @@ class ScratchCwd {
 
  private:
   // Short: the dialog's pane shows the whole path.
-  test::TempDir dir_{"/tmp/vf-"};
+  test::TempDir dir_{"vf-"};
   std::filesystem::path old_;
 };
 

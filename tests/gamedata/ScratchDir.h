@@ -16,7 +16,7 @@ namespace gamedatatest {
 // A scratch directory per test.
 class ScratchDir : public test::TempDir {
  public:
-  ScratchDir() : test::TempDir("/tmp/varnok-gamedata-") {}
+  ScratchDir() : test::TempDir("varnok-gamedata-") {}
 };
 
 class CleanState : public ::testing::Test {

@@ -5,7 +5,7 @@
 set -euo pipefail
 : "${VARNOK_SOURCE:?VARNOK_SOURCE must name the source directory}"
 : "${VARNOK_CXX:?VARNOK_CXX must name the C++ compiler}"
-scratch=$(mktemp -d /tmp/vi.XXXXXX)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vi.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -110,7 +110,7 @@ TEST_F(GameReportTest, ReadsTheEditorsTitleAndTheImagesTurnAndUnits) {
   dialog.MoraleLine->data = "11";                                     // Knights' field, not committed
   gamedata::SavedGame.UnitTable[4].Kills = 8;                          // Orc, in the table
   const gamedata::TSavedGame before = gamedata::SavedGame;
-  EXPECT_EQ(Print(tmp_ / "REPORT.TXT"), "");
+  EXPECT_TRUE(test::RowsRead(Print(tmp_ / "REPORT.TXT"), ""));
   std::string body = kBody;
   body.replace(body.find("Orc                        0"), 28, "Orc                        8");
   EXPECT_EQ(test::TempDir::Read(tmp_ / "REPORT.TXT"), common::GameFileName + "\r\nEdited, not saved\r\n\r\n" + body);
@@ -125,7 +125,7 @@ TEST_F(GameReportTest, ReadsTheEditorsTitleAndTheImagesTurnAndUnits) {
 TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   StandInSpooler("echo request id is lp-1; echo warning >&2; /bin/cat > " + tmp_ / "printed");
-  EXPECT_EQ(Print("PRN"), "");
+  EXPECT_TRUE(test::RowsRead(Print("PRN"), ""));
   EXPECT_EQ(test::TempDir::Read(tmp_ / "printed"),
             common::GameFileName + "\r\nBattle of the Fixtures\r\n\r\n" + kBody);
 }
@@ -169,7 +169,7 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
     if (c.dest == "/dev/full" && !std::filesystem::exists(c.dest)) continue;
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
-    EXPECT_EQ(Print(c.dest), "Error writing to " + c.dest + "." + c.cause);
+    EXPECT_TRUE(test::RowsRead(Print(c.dest), "Error writing to " + c.dest + "." + c.cause));
     EXPECT_NE(editor::Editor(), nullptr);
     EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
     EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), table);
@@ -185,7 +185,7 @@ TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   sys::SetOutputTimeLimit(std::chrono::milliseconds(200));
   StandInSpooler("sleep 30");
-  EXPECT_EQ(Print("PRN"), "Error writing to PRN. lp did not finish within 0.2 seconds.");
+  EXPECT_TRUE(test::RowsRead(Print("PRN"), "Error writing to PRN. lp did not finish within 0.2 seconds."));
   sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
 }
 
@@ -278,10 +278,10 @@ TEST_F(GameReportTest, AFileThatMayBeAGameIsReplacedOnlyAfterAsking) {
     std::string question = "(none)";
     ui().Then([&] { reports::SendReport(path, "the report"); });
     if (c.answer) {
-      ui().Then([&] { question = test::MessageText(ui()); }).Key(*c.answer);
+      ui().Then([&] { question = test::BoxLines(ui()); }).Key(*c.answer);
     }
     ui().Run();
-    EXPECT_EQ(question, c.answer ? "Replace " + path + " with the report?" : "(none)");
+    EXPECT_TRUE(test::RowsRead(question, c.answer ? "Replace " + path + " with the report?" : "(none)"));
     EXPECT_EQ(test::TempDir::Read(path), c.replaced ? "the report" : c.contents);
     if (c.otherName != nullptr) {
       EXPECT_EQ(test::TempDir::Read(tmp_ / c.otherName), c.contents);
@@ -294,9 +294,9 @@ TEST_F(GameReportTest, AFileThatMayBeAGameIsReplacedOnlyAfterAsking) {
 TEST_F(GameReportTest, TildeDestinationStartsFromTheHomeDirectory) {
   ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
   const test::EnvVar home("HOME", tmp_.Path());
-  EXPECT_EQ(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ". It is the open game.");
+  EXPECT_TRUE(test::RowsRead(Print("~/GAME1.SAV"), "Error writing to " + common::GameFileName + ". It is the open game."));
   EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
-  EXPECT_EQ(Print("~/R.TXT"), "");
+  EXPECT_TRUE(test::RowsRead(Print("~/R.TXT"), ""));
   EXPECT_TRUE(std::filesystem::exists(tmp_ / "R.TXT"));
 }
 
@@ -305,7 +305,7 @@ TEST_F(GameReportTest, WriteAndCloseFaultsAreTold) {
   for (const sys::FaultOp op : {sys::FaultOp::Open, sys::FaultOp::Write, sys::FaultOp::Close}) {
     sys::ClearFaults();
     sys::InjectFault(op, 1, sys::ioWriteError);
-    EXPECT_EQ(Print(tmp_ / "R.TXT"), "Error writing to " + tmp_ / "R.TXT.") << static_cast<int>(op);
+    EXPECT_TRUE(test::RowsRead(Print(tmp_ / "R.TXT"), "Error writing to " + tmp_ / "R.TXT.")) << static_cast<int>(op);
   }
 }
 
@@ -317,7 +317,7 @@ TEST_F(GameReportTest, NothingPrinted) {
   const std::optional<std::string> answers[] = {std::nullopt, "", "   ", "nul", "NUL"};
   for (const std::optional<std::string>& dest : answers) {
     sys::ClearFaults();
-    EXPECT_EQ(Print(dest), "") << dest.value_or("(cancelled)");
+    EXPECT_TRUE(test::RowsRead(Print(dest), "")) << dest.value_or("(cancelled)");
     EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Open), dest && !reports::NamesNothing(*dest) ? 1 : 0);
   }
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "spooler-ran"));

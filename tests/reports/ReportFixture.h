@@ -84,7 +84,7 @@ class ReportTest : public testing::Test {
     }
     ui().Then([&] {
       if (ui().App().TopView() == &ui().App()) return;
-      message = test::MessageText(ui());
+      message = test::BoxLines(ui());
       ui().Driver().PushKey(screen::kbEnter);
     });
     ui().Run();
@@ -104,7 +104,7 @@ class ReportTest : public testing::Test {
   }
 
   // Short, so that "Error writing to " + a path fits a message box.
-  test::TempDir tmp_{"/tmp/vr-"};
+  test::TempDir tmp_{"vr-"};
   std::string bin_;
   std::string oldPath_;
   fixtures::Bytes game_;

@@ -107,10 +107,10 @@ TEST_F(TypeSpecsReportTest, PrintedToAFileOrTheSpooler) {
   const std::vector<std::string> entries = {Key(1)};
   const std::string expected = std::string("Fantasy General(TM) Type Specifications\r\nAll by Description\r\n\r\n") +
                                kHeading + kNineteen + "\f\r\n";
-  EXPECT_EQ(Print(entries, tmp_ / "TYPES.TXT"), "");
+  EXPECT_TRUE(test::RowsRead(Print(entries, tmp_ / "TYPES.TXT"), ""));
   EXPECT_EQ(test::TempDir::Read(tmp_ / "TYPES.TXT"), expected);
   StandInSpooler("/bin/cat > " + tmp_ / "printed", "lpr");
-  EXPECT_EQ(Print(entries, "prn"), "");
+  EXPECT_TRUE(test::RowsRead(Print(entries, "prn"), ""));
   EXPECT_EQ(test::TempDir::Read(tmp_ / "printed"), expected);
 }
 
@@ -121,17 +121,17 @@ TEST_F(TypeSpecsReportTest, FailuresToldOnceAndCancelOpensNothing) {
   // the pipe under the write.
   const std::vector<std::string> entries(1000, Key(0));
   StandInSpooler("exit 0");
-  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN. lp ended before it took the whole report.");
+  EXPECT_TRUE(test::RowsRead(Print(entries, "PRN"), "Error writing to PRN. lp ended before it took the whole report."));
   NoSpooler();
-  EXPECT_EQ(Print(entries, "PRN"), "Error writing to PRN. Neither lp nor lpr was found on PATH.");
+  EXPECT_TRUE(test::RowsRead(Print(entries, "PRN"), "Error writing to PRN. Neither lp nor lpr was found on PATH."));
   sys::InjectFault(sys::FaultOp::Write, 1, sys::ioWriteError);
-  EXPECT_EQ(Print(entries, tmp_ / "T.TXT"), "Error writing to " + tmp_ / "T.TXT.");
-  EXPECT_EQ(Print(entries, common::EquipmentPath),
-            "Error writing to " + common::EquipmentPath + ". It is the equipment table.");
+  EXPECT_TRUE(test::RowsRead(Print(entries, tmp_ / "T.TXT"), "Error writing to " + tmp_ / "T.TXT."));
+  EXPECT_TRUE(test::RowsRead(Print(entries, common::EquipmentPath),
+                             "Error writing to " + common::EquipmentPath + ". It is the equipment table."));
   EXPECT_EQ(fixtures::ReadFileBytes(common::EquipmentPath), fixtures::BuildEquipmentTable(Types()));
   sys::ClearFaults();
-  EXPECT_EQ(Print(entries, std::nullopt), "");
-  EXPECT_EQ(Print(entries, ""), "");
+  EXPECT_TRUE(test::RowsRead(Print(entries, std::nullopt), ""));
+  EXPECT_TRUE(test::RowsRead(Print(entries, ""), ""));
   EXPECT_EQ(sys::FaultCalls(sys::FaultOp::Open), 0);
 }
 

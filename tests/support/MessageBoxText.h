@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/UiHarness.h"
 
 namespace test {
@@ -39,6 +41,93 @@ inline std::vector<std::string> BoxText(UiHarness& ui) {
   }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
+}
+
+namespace detail {
+
+// Whether pattern, from p on, matches text from t on: '\x01' stands for a
+// blank or nothing, '\x02' for any run of characters. With part, the text
+// may end before the pattern does.
+inline bool Matches(const std::string& pattern, std::size_t p, const std::string& text, std::size_t t,
+                    bool part = false) {
+  if (part && t == text.size()) return true;
+  if (p == pattern.size()) return t == text.size();
+  if (pattern[p] == '\x02') {
+    for (std::size_t k = t; k <= text.size(); ++k)
+      if (Matches(pattern, p + 1, text, k, part)) return true;
+    return false;
+  }
+  if (pattern[p] == '\x01') {
+    return (t < text.size() && text[t] == ' ' && Matches(pattern, p + 1, text, t + 1, part)) ||
+           Matches(pattern, p + 1, text, t, part);
+  }
+  return t < text.size() && pattern[p] == text[t] && Matches(pattern, p + 1, text, t + 1, part);
+}
+
+}  // namespace detail
+
+// Whether rows read as text wherever the lines were broken and however a
+// long path was shortened: each break between two rows stands for one blank
+// of text (a break at a blank or a carriage return) or for none (a path
+// broken inside), and a "..." in a row for the part of a path the box left
+// out. Empty rows are left out.
+inline ::testing::AssertionResult RowsRead(const std::vector<std::string>& rows, const std::string& text,
+                                           bool part = false) {
+  std::string pattern;
+  std::string shown;
+  for (const std::string& row : rows) {
+    if (row.empty()) continue;
+    if (!shown.empty()) {
+      pattern += '\x01';
+      shown += '|';
+    }
+    shown += row;
+    for (std::size_t at = 0, dots; at < row.size(); at = dots + 3) {
+      dots = row.find("...", at);
+      pattern.append(row, at, (dots == std::string::npos ? row.size() : dots) - at);
+      if (dots == std::string::npos) break;
+      pattern += '\x02';
+    }
+  }
+  for (std::size_t from = 0; from < (part ? pattern.size() : 1); ++from)
+    if (detail::Matches(pattern, from, text, 0, part)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the rows |" << shown << "| do not read as \"" << text << '"'
+                                       << (part ? " anywhere" : "");
+}
+
+// The same for rows kept as one string, one row a line (BoxLines).
+inline ::testing::AssertionResult RowsRead(const std::string& lines, const std::string& text) {
+  std::vector<std::string> rows;
+  std::size_t from = 0;
+  for (std::size_t end; (end = lines.find('\n', from)) != std::string::npos; from = end + 1)
+    rows.push_back(lines.substr(from, end - from));
+  rows.push_back(lines.substr(from));
+  return RowsRead(rows, text);
+}
+
+// The text rows of the box as one string, one row a line, for RowsRead
+// once the box is gone.
+inline std::string BoxLines(UiHarness& ui) {
+  std::string lines;
+  for (const std::string& row : BoxText(ui)) lines += (lines.empty() ? "" : "\n") + row;
+  return lines;
+}
+
+// Whether the open box says text somewhere in it, read as RowsRead does.
+inline ::testing::AssertionResult BoxShows(UiHarness& ui, const std::string& text) {
+  return RowsRead(BoxText(ui), text, true);
+}
+
+// Rows kept by BoxLines joined by blanks, as MessageText joins them.
+inline std::string Joined(std::string lines) {
+  for (char& c : lines)
+    if (c == '\n') c = ' ';
+  return lines;
+}
+
+// Whether the open box says text, wherever it broke its lines.
+inline ::testing::AssertionResult BoxReads(UiHarness& ui, const std::string& text) {
+  return RowsRead(BoxText(ui), text);
 }
 
 // The whole text of the box, its non-empty rows joined by blanks, so that a

@@ -1,9 +1,10 @@
 #pragma once
-// A fresh directory under /tmp per test, removed with everything in it.
-// Keep the prefix short where a test shows the path in a message box.
+// A fresh directory per test in the temporary directory ($TMPDIR, else
+// /tmp), removed with everything in it.
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,10 +14,20 @@
 
 namespace test {
 
+// The directory for scratch files: $TMPDIR when it is set, else /tmp;
+// without a trailing separator.
+inline std::string TempBase() {
+  const char* env = std::getenv("TMPDIR");
+  std::string base = env != nullptr && *env != '\0' ? env : "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base;
+}
+
 class TempDir {
  public:
-  explicit TempDir(const std::string& prefix = "/tmp/varnok-") {
-    std::string tmpl = prefix + "XXXXXX";
+  // The directory's name is prefix and six random characters.
+  explicit TempDir(const std::string& prefix = "varnok-") {
+    std::string tmpl = TempBase() + "/" + prefix + "XXXXXX";
     if (::mkdtemp(tmpl.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
     path_ = tmpl;
   }

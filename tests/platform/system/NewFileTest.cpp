@@ -15,6 +15,7 @@
 #include "platform/system/Fault.h"
 #include "support/FaultSteps.h"
 #include "support/TempDir.h"
+#include "support/Root.h"
 
 namespace sys {
 namespace {
@@ -41,7 +42,7 @@ class NewFileTest : public ::testing::Test {
 };
 
 TEST_F(NewFileTest, TheFileGetsItsModeAndOwnerAndReplacesTheName) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  if (!test::IsRoot()) GTEST_SKIP() << test::kNeedsRoot;
   const std::string target = dir_.Write("GAME.SAV.bak", "old");
   NewFileOptions options;
   options.Mode = 04640;  // setuid is never given
@@ -61,10 +62,9 @@ TEST_F(NewFileTest, TheFileGetsItsModeAndOwnerAndReplacesTheName) {
 }
 
 TEST_F(NewFileTest, StepsComeInTheOrderThatKeepsTheNameWholeOrAsItWas) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
   const std::string target = dir_ / "NEW.SAV";
   NewFileOptions options;
-  options.Owner = 0;
+  options.Owner = ::geteuid();  // the owner step runs for anyone
   const std::vector<test::FaultStep> steps =
       test::StepsOf([&] { ASSERT_EQ(WriteNewFile(target, kBytes, options).Error, ioOK); });
   ASSERT_FALSE(steps.empty());

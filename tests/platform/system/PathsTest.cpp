@@ -15,6 +15,7 @@
 #include "platform/system/File.h"
 #include "support/EnvVar.h"
 #include "support/TempDir.h"
+#include "support/Root.h"
 
 namespace sys {
 namespace {
@@ -196,6 +197,7 @@ std::string PasswdHome() {
 }
 
 TEST_F(PathsTest, HomeAndUserConfigFileSkipOtherUsersDirectories) {
+  if (!test::IsRoot()) GTEST_SKIP() << test::kNeedsRoot;
   const std::string mine = dir_.MakeDir("mine");
   const std::string theirs = dir_.MakeDir("theirs");
   ASSERT_EQ(::chown(theirs.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)), 0);
@@ -244,6 +246,9 @@ TEST_F(PathsTest, ExpandHomeReadsOnlyTildeAloneOrBeforeASeparator) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
+    // "/" belongs to root: for anyone else it is another user's directory,
+    // and the home directory comes from the password database.
+    if (std::string(c.home) == "/" && !test::IsRoot()) continue;
     const EnvVar home("HOME", c.home);
     EXPECT_EQ(ExpandHome(c.typed), c.want);
   }

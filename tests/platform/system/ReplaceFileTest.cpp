@@ -12,6 +12,7 @@
 #include "platform/system/Fault.h"
 #include "platform/system/FileIdentity.h"
 #include "support/TempDir.h"
+#include "support/Root.h"
 
 namespace sys {
 namespace {
@@ -64,7 +65,7 @@ TEST(ReplaceFile, RefusesWhatCannotHoldTheFile) {
 }
 
 TEST(ReplaceFile, AReplacedFileKeepsItsBitsAndOwnerANewOneTakesTheGivenBits) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  if (!test::IsRoot()) GTEST_SKIP() << test::kNeedsRoot;
   test::TempDir dir;
   const std::string old = dir.Write("OLD.SAV", "old");
   ASSERT_EQ(::chmod(old.c_str(), 06750), 0);
