@@ -92,7 +92,9 @@ std::vector<TField> GameWideFields(const TSavedGame& game, std::uint64_t fileSiz
     }
     addRanged(name, characters + offset, 1, TFieldShow::Difficulty, -kDifficultyShift, 2);
   }
-  std::stable_sort(fields.begin(), fields.end(), [](const TField& a, const TField& b) { return a.Pos < b.Pos; });
+  // Only funding counted back from the end of a short file lies elsewhere.
+  const auto byPos = [](const TField& a, const TField& b) { return a.Pos < b.Pos; };
+  if (!std::is_sorted(fields.begin(), fields.end(), byPos)) std::stable_sort(fields.begin(), fields.end(), byPos);
   return fields;
 }
 
