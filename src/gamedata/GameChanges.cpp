@@ -105,18 +105,23 @@ void AddUnitChanges(const TGameImage& from, const TGameImage& to, const TTypeNam
   if (!Inside(*from.Bytes, tableA, kUnitTableSize) || !Inside(*to.Bytes, tableB, kUnitTableSize)) return;
   const std::uint8_t* a = from.Bytes->data() + tableA;
   const std::uint8_t* b = to.Bytes->data() + tableB;
-  std::optional<std::array<int, kUnitCount>> placesA;
-  std::optional<std::array<int, kUnitCount>> placesB;
+  // The records that differ first, so that the list grows once.
+  std::array<bool, kUnitCount> differs{};
+  std::size_t records = 0;
+  for (std::size_t r = 0; r < kUnitCount; ++r) {
+    differs[r] = std::memcmp(a + kUnitRecordSize * r, b + kUnitRecordSize * r, kUnitRecordSize) != 0;
+    records += differs[r] ? 1 : 0;
+  }
+  if (records == 0) return;
+  changes.reserve(changes.size() + records);
+  const std::array<int, kUnitCount> placesA = RosterPlaces(*from.Game);
+  const std::array<int, kUnitCount> placesB = RosterPlaces(*to.Game);
   for (std::size_t r = 0; r < kUnitCount; ++r, a += kUnitRecordSize, b += kUnitRecordSize) {
-    if (std::memcmp(a, b, kUnitRecordSize) == 0) continue;
-    if (!placesB) {
-      placesA = RosterPlaces(*from.Game);
-      placesB = RosterPlaces(*to.Game);
-    }
+    if (!differs[r]) continue;
     // The roster as it is now names the unit; one the second game no
     // longer lists goes by the first game's roster.
-    const bool listedNow = (*placesB)[r] >= 0;
-    const int place = listedNow ? (*placesB)[r] : (*placesA)[r];
+    const bool listedNow = placesB[r] >= 0;
+    const int place = listedNow ? placesB[r] : placesA[r];
     const std::size_t first = changes.size();
     for (const TField& field : UnitRecordFields()) {
       if (Equal(a + field.Pos, b + field.Pos, field.Size)) continue;
