@@ -12,9 +12,6 @@ namespace gamedata {
 
 namespace {
 
-constexpr std::uint64_t kCharacterNameWidth = 30;
-constexpr std::uint64_t kCharacterBytesOffset = 60;  // four bytes not interpreted
-constexpr std::uint64_t kAdvantagesOffset = 64;      // advantage k of player p at 64 + 2k + p
 constexpr std::array<std::string_view, 3> kStatusNames = {"Dead", "Reserve", "Deployed"};  // 0 to 2
 constexpr std::int64_t kDifficultyShift = 2;  // item 0 is "-2"
 
