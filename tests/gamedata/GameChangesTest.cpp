@@ -183,6 +183,7 @@ TEST_F(GameChangesTest, EditsGiveTheirLines) {
     const gamedata::TGameChanges changes = Changes(g, v);
     EXPECT_EQ(Lines(changes.Changes), c.lines) << c.what;
     EXPECT_EQ(changes.OtherBytes, 0u) << c.what;
+    EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !c.lines.empty()) << c.what;
   }
 }
 
@@ -217,6 +218,7 @@ TEST_F(GameChangesTest, WhatEverySaveWritesIsListedApart) {
     const gamedata::TGameChanges changes = Changes(g, v);
     EXPECT_EQ(Lines(changes.SaveMade), c.saveMade) << c.what;
     EXPECT_EQ(Lines(changes.Changes), c.changes) << c.what;
+    EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !c.changes.empty()) << c.what;
   }
 }
 
@@ -293,6 +295,7 @@ TEST_F(GameChangesTest, RandomEditsAreAllListed) {
     for (std::size_t i = 0; i < image_.size(); ++i)
       ASSERT_TRUE(listed[i] || image_[i] == g.File.Bytes[i]) << "round " << round << ": byte " << i << " not listed";
     EXPECT_EQ(changes.OtherBytes, 0u);
+    EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !changes.Changes.empty()) << round;
   }
 }
 
