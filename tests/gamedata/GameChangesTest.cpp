@@ -130,7 +130,8 @@ TEST_F(GameChangesTest, EditsGiveTheirLines) {
   };
   const Case cases[] = {
       {"nothing", [](TSavedGame&, GameWideValues&) {}, {}},
-      {"gold", [](TSavedGame&, GameWideValues& v) { v.GoldP2 = 500; }, {"Game: Gold player 2 -17 -> 500 (-17 is outside 0 to 99999)"}},
+      {"gold", [](TSavedGame&, GameWideValues& v) { v.GoldP2 = 500; },
+       {"Game: Gold player 2 -17 -> 500 (-17 is outside 0 to 99999)"}},
       {"title and turn",
        [](TSavedGame&, GameWideValues& v) {
          v.Title = "Qarn";
@@ -236,7 +237,9 @@ TEST_F(GameChangesTest, RandomEditsAreAllListed) {
         u.NameEdited = 1;
       },
       [&](TSavedGame& g, GameWideValues&) { gamedata::SetMoved(gamedata::RosterUnit(g, 1, 0), pick(2) == 1); },
-      [&](TSavedGame& g, GameWideValues&) { gamedata::RosterUnit(g, 0, 1).Morale = static_cast<std::uint8_t>(pick(101)); },
+      [&](TSavedGame& g, GameWideValues&) {
+        gamedata::RosterUnit(g, 0, 1).Morale = static_cast<std::uint8_t>(pick(101));
+      },
       [&](TSavedGame& g, GameWideValues&) {
         gamedata::RosterUnit(g, 1, 2).Experience = static_cast<std::uint16_t>(pick(600));
       },
@@ -316,7 +319,8 @@ TEST_F(GameChangesTest, GamesOfOtherLayoutsCompareFieldByField) {
   for (const auto& c : changes.Changes)
     if (c.Field.find("ytes") == std::string::npos && (c.Player < 0 || c.RosterIndex >= 0)) values.push_back(c);
   EXPECT_EQ(Lines(values),
-            (std::vector<std::string>{"Player 1, unit 1 \"Brennic Guard\": Morale 80 -> 10", "Game: Gold player 1 4321 -> 100"}));
+            (std::vector<std::string>{"Player 1, unit 1 \"Brennic Guard\": Morale 80 -> 10",
+                                      "Game: Gold player 1 4321 -> 100"}));
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values[0].Pos, ga.UnitTablePos + 51);
   // The map and the other bytes no field holds differ, and the sizes.
