@@ -63,7 +63,9 @@ std::vector<TField> GameWideFields(const TSavedGame& game, std::uint64_t fileSiz
     fields.push_back(Ranged(TField{id++, name, pos, size, show}, min, max));
   };
   add("Title", 0, kTitleSize, TFieldShow::Text);
-  addRanged("Turn", game.TurnBlockPos + kTurnOffset, 1, TFieldShow::Unsigned, 0, game.TurnLimit);
+  // The field takes 0 to the limit; a save writes 0 as 1, so 1 is always in range.
+  addRanged("Turn", game.TurnBlockPos + kTurnOffset, 1, TFieldShow::Unsigned, 0,
+            std::max<std::int64_t>(game.TurnLimit, 1));
   const std::uint64_t gold = std::uint64_t{game.GoldBlockPos} + kGoldOffset;
   addRanged("Gold player 1", gold, 4, TFieldShow::Signed, 0, kMaxGold);
   addRanged("Gold player 2", gold + 4, 4, TFieldShow::Signed, 0, kMaxGold);

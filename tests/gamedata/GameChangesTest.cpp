@@ -208,11 +208,15 @@ TEST_F(GameChangesTest, WhatEverySaveWritesIsListedApart) {
       {"title of 29", long29, 4, "", {"Game: Title \"" + long29 + "\" -> \"" + long29.substr(0, 28) + "\""}, {}},
       {"title typed", title + std::string(16, 'A'), 4, "New", {}, {"Game: Title \"Fixture game\" -> \"New\""}},
       {"nothing", clean, 4, "", {}, {}},
+      // Without a turn limit the field shows 0 whatever the turn: a save
+      // writes 1 over it, a change like any value held to its field.
+      {"no turn limit", clean, 5, "", {}, {"Game: Turn 5 -> 1 (5 is outside 0 to 1)"}},
   };
   for (const Case& c : cases) {
     fixtures::GameSpec spec;
     spec.title = c.title;
     spec.currentTurn = c.turn;
+    if (std::string(c.what) == "no turn limit") spec.turnLimit = 0;
     TSavedGame g = Read(spec);
     GameWideValues v = ShownValues(g);
     if (!c.typedTitle.empty()) v.Title = c.typedTitle;
