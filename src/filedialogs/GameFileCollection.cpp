@@ -16,11 +16,9 @@ namespace {
 
 bool IsDir(const TGameFileRec& r) { return (r.Attr & sys::faDirectory) != 0; }
 
-bool IsParent(const std::string& name) { return name.size() == 2 && name[0] == '.' && name[1] == '.'; }
-
 // An item's kind in Compare's order: file, directory, "..".
 std::uint8_t KindOf(const TGameFileRec& r) {
-  if (IsParent(r.Name)) return 2;
+  if (sys::IsParentEntry(r.Name)) return 2;
   return IsDir(r) ? 1 : 0;
 }
 
