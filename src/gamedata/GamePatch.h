@@ -29,6 +29,9 @@ struct TPatch {
 // game was read; the funding counted back from fileSize.
 std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& values, std::uint64_t fileSize);
 
+// A range costs a call and, in the journal, two numbers: gaps between
+// differing runs shorter than this are written over rather than skipped.
+inline constexpr std::uint64_t kJoinGap = 16;
 // At most this many ranges make one save (and its journal).
 inline constexpr std::size_t kMaxWriteRanges = 64;
 
