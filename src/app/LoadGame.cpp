@@ -75,7 +75,8 @@ bool OfferJournalRestore(const std::string& fileName) {
 std::string RefusalText(const gamedata::LoadResult& result) {
   const std::string cause = sys::CauseText(result.Cause);
   switch (result.Reason) {
-    case gamedata::LoadRefusal::ReadOnly: return "The file is read-only.";
+    case gamedata::LoadRefusal::ReadOnly:
+      return "The file is read-only.\r\x03" "Copy it to a file you may write, or make it writable, and open that.";
     case gamedata::LoadRefusal::TooShort: return "The file is too short.";
     case gamedata::LoadRefusal::Overlap: return "Two of its blocks would overlap.";
     case gamedata::LoadRefusal::TooLarge: return "The file is too large.";
