@@ -6,8 +6,10 @@
 #include "app/ConfigFile.h"
 #include "app/EquipPathLine.h"
 #include "common/AppState.h"
+#include "common/MessageBox.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/File.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
@@ -70,7 +72,13 @@ bool LocateEquipmentTable() {
   line->SetText(common::EquipmentPath);
   line->Select();
   if (tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog)) != tv::cmOK) return false;
-  WriteConfigLine(common::EquipmentPath);
+  // A configuration file that cannot be written (a home directory of
+  // another user, or none) loses only the next start's answer.
+  if (WriteConfigLine(common::EquipmentPath) != sys::ioOK) {
+    common::MessageBox(common::WithCause(common::FitPath("Cannot write ", ConfigFileName,
+                                                         ". The place of MAGEQUIP.DAT is kept for this run only.")),
+                       common::mbWarning | common::mbOKButton);
+  }
   return true;
 }
 
