@@ -6,6 +6,7 @@
 #include "app/ConfigFile.h"
 #include "app/EquipPathLine.h"
 #include "common/AppState.h"
+#include "common/HelpContexts.h"
 #include "common/MessageBox.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/system/FatalError.h"
@@ -63,6 +64,7 @@ bool EnsureEquipmentPath(std::string_view programDir) {
 bool LocateEquipmentTable() {
   auto dialog = std::make_unique<tv::TDialog>(tv::TRect(13, 7, 67, 16), "Locate Equipment Table");
   dialog->options |= tv::ofCentered;
+  dialog->helpCtx = common::hcLocateTable;
   auto* line = new TEquipPathLine(tv::TRect(3, 4, 51, 5));
   dialog->Insert(line);
   dialog->Insert(new tv::TLabel(tv::TRect(3, 2, 51, 3), "~E~nter the path where MAGEQUIP.DAT can be found.", line));

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "common/MessageBox.h"
 #include "editor/GameDialog.h"
 #include "gamedata/Journal.h"
@@ -51,7 +52,7 @@ bool OfferJournalRestore(const std::string& fileName) {
   }
   const std::uint16_t answer =
       common::MessageBox(common::FitPath("A save of ", fileName, " did not finish. Put back the bytes it replaced?"),
-                         common::mbConfirmation | common::mbYesButton | common::mbNoButton);
+                         common::mbConfirmation | common::mbYesButton | common::mbNoButton, common::hcJournalQuestion);
   if (answer == tv::cmYes) {
     sys::ClearCause();
     switch (gamedata::RestoreJournal(fileName, journal)) {
