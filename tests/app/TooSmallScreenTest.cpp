@@ -35,6 +35,18 @@ std::vector<std::string> Shown(test::UiHarness& ui) {
   return rows;
 }
 
+// GAME1.SAV open in the editor on an 80x25 memory screen.
+struct Session {
+  Session() {
+    inst.Configure();
+    ui.Start<app::TEditorApp>(inst.program, "1");
+  }
+  Installation inst;
+  const std::string game = inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
+  const std::string bytes = inst.ReadFile(game);
+  test::UiHarness ui;
+};
+
 TEST(TooSmallScreen, ShowsTheNoticeDropsKeysAndComesBackAsItWas) {
   struct SizeCase {
     int width;
@@ -51,12 +63,8 @@ TEST(TooSmallScreen, ShowsTheNoticeDropsKeysAndComesBackAsItWas) {
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    Installation inst;
-    inst.Configure();
-    const std::string game = inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
-    const std::string bytes = inst.ReadFile(game);
-    test::UiHarness ui;
-    ui.Start<app::TEditorApp>(inst.program, "1");
+    Session s;
+    test::UiHarness& ui = s.ui;
     std::vector<std::string> before;
     ui.Then([&] { before = ui.Screen(); }).Resize(c.width, c.height);
     ui.Then([&] {
@@ -80,19 +88,16 @@ TEST(TooSmallScreen, ShowsTheNoticeDropsKeysAndComesBackAsItWas) {
     });
     ui.Run();
     EXPECT_FALSE(ui.App().QuitWhileTooSmall());
-    EXPECT_EQ(inst.ReadFile(game), bytes);
+    EXPECT_EQ(s.inst.ReadFile(s.game), s.bytes);
   }
 }
 
 TEST(TooSmallScreen, AltXKeepsAChangedGameAsTheRescueCopyAndEnds) {
   for (const bool changed : {false, true}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
-    Installation inst;
-    inst.Configure();
-    const std::string game = inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
-    const std::string bytes = inst.ReadFile(game);
-    test::UiHarness ui;
-    ui.Start<app::TEditorApp>(inst.program, "1");
+    Session s;
+    test::UiHarness& ui = s.ui;
+    const std::string& game = s.game;
     ASSERT_NE(editor::Editor(), nullptr);
     const std::int32_t gold = gamedata::SavedGame.GoldP1 + 5;
     if (changed) editor::Editor()->GoldLine1->data = std::to_string(gold);
@@ -101,7 +106,7 @@ TEST(TooSmallScreen, AltXKeepsAChangedGameAsTheRescueCopyAndEnds) {
     std::string report;
     EXPECT_EQ(app::RunRescuingEdits(ui.App(), &report), 0);
     EXPECT_TRUE(ui.App().QuitWhileTooSmall());
-    EXPECT_EQ(inst.ReadFile(game), bytes);
+    EXPECT_EQ(s.inst.ReadFile(game), s.bytes);
     const std::string copy = game + ".save";
     if (!changed) {
       EXPECT_EQ(report, "");
