@@ -207,10 +207,11 @@ TEST(KeysWindow, ListsEveryHotKeyOfEachScreenAndNoOther) {
       {"the research funding", common::hcResearch, "1", none, keys({screen::kbAltR}), {esc}},
       {"the magic items", common::hcMagicItems, "1", none, keys({screen::kbAltI}), {esc}},
       {"About", common::hcAbout, "1", none, keys({screen::kbAltH}, "a"), {esc}},
-      {"Locate Equipment Table", common::hcLocateTable, "", [](Installation& i) { std::filesystem::remove(i.ConfigPath()); }, keys({}),
-       {esc}},
+      {"Locate Equipment Table", common::hcLocateTable, "",
+       [](Installation& i) { std::filesystem::remove(i.ConfigPath()); }, keys({}), {esc}},
       {"a message box with OK", kOKBox, "x", none, keys({}), {screen::kbEnter, esc}},
-      {"a question with Yes, No and Cancel", kYesNoCancelBox, "1", none, keys({screen::kbAltT}, "5"), {esc}},
+      {"a question with Yes, No and Cancel", kYesNoCancelBox, "1", none,
+       [](test::UiHarness& ui) { ui.Key(screen::kbAltT).Type("5").Key(screen::kbAltX); }, {esc}},
       {"the journal question", common::hcJournalQuestion, "3",
        [](Installation& i) {
          fixtures::Bytes original;
@@ -226,7 +227,6 @@ TEST(KeysWindow, ListsEveryHotKeyOfEachScreenAndNoOther) {
     c.prepare(inst);
     test::UiHarness ui;
     c.go(ui);
-    if (std::string_view(c.screen).starts_with("a question")) ui.Key(screen::kbAltX);
     ui.Then([&] {
       EXPECT_EQ(app::HelpCtxInFront(), c.helpCtx);
       EXPECT_EQ(Letters(ListedAltKeys()), Letters(HotKeysInFront()));

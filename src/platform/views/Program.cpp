@@ -258,7 +258,9 @@ void TProgram::SetLeastSize(TPoint least, std::uint16_t quitKey, std::function<s
 
 bool TProgram::TooSmall() const { return driver.Width() < least_.x || driver.Height() < least_.y; }
 
-TPoint TProgram::LayoutSize() const { return {std::max(driver.Width(), least_.x), std::max(driver.Height(), least_.y)}; }
+TPoint TProgram::LayoutSize() const {
+  return {std::max(driver.Width(), least_.x), std::max(driver.Height(), least_.y)};
+}
 
 void TProgram::PlaceCursor() {
   // The cursor of the deepest view on the focused chain that shows one, if
