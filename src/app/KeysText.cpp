@@ -195,7 +195,8 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
     case hcDialog:
       return Joined({{"", "Dialog"}}, DialogKeys());
     default:
-      if ((helpCtx & ~0xF) == common::hcMessageBox) return MessageBoxKeys(static_cast<std::uint16_t>(helpCtx << 8));
+      if ((helpCtx & ~0xF) == common::hcMessageBox)
+        return MessageBoxKeys(static_cast<std::uint16_t>((helpCtx & 0xF) << 8));
       return Joined({{"", "Menus"}}, MenuKeys());
   }
 }
