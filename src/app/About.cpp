@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/HelpContexts.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
 #include "platform/views/Dialog.h"
@@ -30,6 +31,7 @@ constexpr const char* kAboutText =
 void ShowAbout() {
   auto dialog = std::make_unique<tv::TDialog>(tv::TRect(0, 0, 45, 18), "About the Program");
   dialog->options |= tv::ofCentered;
+  dialog->helpCtx = common::hcAbout;
   dialog->Insert(new tv::TStaticText(tv::TRect(1, 1, 44, 17), kAboutText));
   auto* ok = new tv::TButton(tv::TRect(17, 15, 27, 17), "~O~K", tv::cmOK, tv::bfDefault);
   ok->options |= tv::ofCenterX;

@@ -1,6 +1,7 @@
 #include "app/ConfigFile.h"
 
 #include "common/AppState.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/FatalError.h"
 #include "platform/system/File.h"
 #include "platform/system/Paths.h"
@@ -29,15 +30,17 @@ std::string ReadConfigLine() {
   return line;
 }
 
-void WriteConfigLine(const std::string& line) {
+int WriteConfigLine(const std::string& line) {
+  sys::ClearCause();
   sys::File file;
   const std::string text = line + "\r\n";
   // The user's configuration directory is made only when a file goes there.
-  sys::MakeDirs(sys::FSplit(ConfigFileName).dir);
+  const int dirError = sys::MakeDirs(sys::FSplit(ConfigFileName).dir);
   int error = file.Open(ConfigFileName, sys::OpenMode::Create);
-  if (error == sys::ioOK) error = file.Write(text.data(), text.size());
-  if (error == sys::ioOK) error = file.Close();
-  if (error != sys::ioOK) sys::FatalIoError(error, ConfigFileName);
+  if (error != sys::ioOK) return dirError != 0 ? sys::Fail(error, dirError) : error;
+  error = file.Write(text.data(), text.size());
+  const int closed = file.Close();
+  return error != sys::ioOK ? error : closed;
 }
 
 }  // namespace app

@@ -20,8 +20,9 @@ bool OpensForReading(const std::string& path);
 std::string ReadConfigLine();
 
 // Creates or overwrites ConfigFileName with line and CR LF, making the
-// directories it needs that are missing. An I/O error
-// ends the program with the fatal I/O error report.
-void WriteConfigLine(const std::string& line);
+// directories it needs that are missing: 0, or the DOS error number with
+// the host's cause in sys::LastCause (a directory that could not be made
+// gives its own cause).
+int WriteConfigLine(const std::string& line);
 
 }  // namespace app

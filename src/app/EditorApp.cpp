@@ -29,6 +29,17 @@ namespace {
 // The saved games the file dialogs list.
 constexpr std::string_view kGameWildCard = "*.SAV";
 
+// The screens need 80 columns (the editor's width) and 24 rows (the
+// Research dialog reaches row 23).
+constexpr tv::TPoint kLeastScreen{80, 24};
+
+// Code page 437 has no multiplication sign: the screen shows an x.
+std::string TooSmallNotice(tv::TPoint screen) {
+  return "Varnok needs a terminal of at least " + std::to_string(kLeastScreen.x) + "x" +
+         std::to_string(kLeastScreen.y) + "; this one is " + std::to_string(screen.x) + "x" +
+         std::to_string(screen.y) + ".";
+}
+
 }  // namespace
 
 TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programDir, std::string_view argument)
@@ -37,6 +48,7 @@ TEditorApp::TEditorApp(screen::Driver& screenDriver, const std::string& programD
   // Before the menu bar exists, so it is never drawn with these enabled.
   common::DisableGameCommands();
   DisableCommand(common::cmAssignType);
+  SetLeastSize(kLeastScreen, screen::kbAltX, TooSmallNotice);
   Init();
   if (!EnsureEquipmentPath(programDir)) {
     startupCancelled_ = true;

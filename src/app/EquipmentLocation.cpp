@@ -6,8 +6,11 @@
 #include "app/ConfigFile.h"
 #include "app/EquipPathLine.h"
 #include "common/AppState.h"
+#include "common/HelpContexts.h"
+#include "common/MessageBox.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/File.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
@@ -65,6 +68,7 @@ bool EnsureEquipmentPath(std::string_view programDir) {
 bool LocateEquipmentTable() {
   auto dialog = std::make_unique<tv::TDialog>(tv::TRect(13, 7, 67, 16), "Locate Equipment Table");
   dialog->options |= tv::ofCentered;
+  dialog->helpCtx = common::hcLocateTable;
   auto* line = new TEquipPathLine(tv::TRect(3, 4, 51, 5));
   dialog->Insert(line);
   dialog->Insert(new tv::TLabel(tv::TRect(3, 2, 51, 3), "~E~nter the path where MAGEQUIP.DAT can be found.", line));
@@ -74,7 +78,13 @@ bool LocateEquipmentTable() {
   line->SetText(common::EquipmentPath);
   line->Select();
   if (tv::ExecDialog(*tv::TProgram::deskTop, std::move(dialog)) != tv::cmOK) return false;
-  WriteConfigLine(common::EquipmentPath);
+  // A configuration file that cannot be written (a home directory of
+  // another user, or none) loses only the next start's answer.
+  if (WriteConfigLine(common::EquipmentPath) != sys::ioOK) {
+    common::MessageBox(common::WithCause(common::FitPath("Cannot write ", ConfigFileName,
+                                                         ". The place of MAGEQUIP.DAT is kept for this run only.")),
+                       common::mbWarning | common::mbOKButton);
+  }
   return true;
 }
 

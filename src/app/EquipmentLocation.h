@@ -30,8 +30,9 @@ bool EquipmentPathIn(std::string_view directory, std::string* path);
 bool EnsureEquipmentPath(std::string_view programDir);
 
 // Runs the location dialog on the desktop. After OK, ConfigFileName holds
-// the new path as its one line and the result is true; Cancel gives false
-// and leaves the file alone.
+// the new path as its one line and the result is true; when the file cannot
+// be written, a box says so with the cause and the path serves this run
+// only. Cancel gives false and leaves the file alone.
 bool LocateEquipmentTable();
 
 // Reads the table at EquipmentPath; any I/O error ends the program with the

@@ -1,6 +1,7 @@
 #include "app/KeysText.h"
 
 #include "common/HelpContexts.h"
+#include "common/MessageBox.h"
 
 namespace app {
 
@@ -44,6 +45,17 @@ Lines Everywhere() {
 
 Lines Joined(Lines lines, const Lines& more) {
   lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// A message box's buttons, from the bits its help context carries.
+Lines MessageBoxKeys(std::uint16_t buttons) {
+  Lines lines{{"", "Message"}};
+  if (buttons & common::mbYesButton) lines.push_back({"Alt+Y", "Yes"});
+  if (buttons & common::mbNoButton) lines.push_back({"Alt+N", "No"});
+  if (buttons & common::mbOKButton) lines.push_back({"Alt+O", "OK"});
+  lines.push_back({"Enter", "the focused button (at first the last one)"});
+  lines.push_back({"Esc", buttons & common::mbCancelButton ? "Cancel" : "closes the box"});
   return lines;
 }
 
@@ -102,7 +114,7 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Letters", "in the list: find the name that begins so"},
           {"", "  (an upper-case first letter: a directory)"},
           {"Backspace", "in the list: takes back a letter found"},
-          {"Enter", "Open (OK in Save as) the name or directory"},
+          {"Alt+O, Enter", "Open (OK in Save as) the name or directory"},
           {"Double click", "on a file: opens it"},
           {"Esc", "Cancel"},
       };
@@ -128,7 +140,12 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
     case common::hcResearch:
       return Joined({
           {"", "Research Funding"},
-          {"Alt+letter", "the first field of that class's row"},
+          {"Alt+letter", "the first field of that class's row:"},
+          {"Alt+H, Alt+L", "  Heavy infantry, Light infantry"},
+          {"Alt+S, Alt+A", "  Skirmishers, Archers"},
+          {"Alt+C, Alt+G", "  Cavalry, Light cavalry"},
+          {"Alt+K, Alt+B", "  Sky Hunters, Bombardiers"},
+          {"Alt+E, Alt+P", "  Siege Engines, Spellcasters"},
           {"Tab", "the next field: Mortal, Magic, Beast, Mech"},
           {"Alt+O", "OK: keeps the funding"},
       }, DialogKeys());
@@ -139,9 +156,47 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Alt+A, Enter", "Assign the item to the unit"},
           {"Esc", "Cancel: the unit keeps its item"},
       };
+    case common::hcSearch:
+      return {
+          {"", "Search"},
+          {"Alt+T", "the Text: a piece of a type's name"},
+          {"Alt+F, Enter", "Find: focuses the next type whose name holds it"},
+          {"", "  (after the focused one, from the top again)"},
+          {"Esc", "Cancel: the list stays as it was"},
+      };
+    case common::hcOutputTo:
+      return {
+          {"", "Output to"},
+          {"Alt+D", "the Device or text file: PRN prints, NUL"},
+          {"", "  discards, any other name is a file"},
+          {"Alt+O, Enter", "OK: writes the report there"},
+          {"Esc", "Cancel: writes nothing"},
+      };
+    case common::hcLocateTable:
+      return {
+          {"", "Locate Equipment Table"},
+          {"Alt+E", "the path: the directory that holds MAGEQUIP.DAT"},
+          {"Alt+O, Enter", "OK: uses the table there and remembers where"},
+          {"Esc", "Cancel: ends the program"},
+      };
+    case common::hcAbout:
+      return {
+          {"", "About the Program"},
+          {"Alt+O, Enter", "OK: closes the box"},
+          {"Esc", "the same"},
+      };
+    case common::hcJournalQuestion:
+      return {
+          {"", "Unfinished save"},
+          {"Alt+Y", "Yes: puts back the bytes the save replaced"},
+          {"Alt+N, Enter", "No: keeps the file as it is, removes the journal"},
+          {"Esc", "neither: asked again at the next opening"},
+      };
     case hcDialog:
       return Joined({{"", "Dialog"}}, DialogKeys());
     default:
+      if ((helpCtx & ~0xF) == common::hcMessageBox)
+        return MessageBoxKeys(static_cast<std::uint16_t>((helpCtx & 0xF) << 8));
       return Joined({{"", "Menus"}}, MenuKeys());
   }
 }

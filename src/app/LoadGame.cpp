@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "common/HelpContexts.h"
 #include "common/MessageBox.h"
 #include "editor/GameDialog.h"
 #include "gamedata/Journal.h"
@@ -52,7 +53,7 @@ bool OfferJournalRestore(const std::string& fileName) {
   }
   const std::uint16_t answer =
       common::MessageBox(common::FitPath("A save of ", fileName, " did not finish. Put back the bytes it replaced?"),
-                         common::mbConfirmation | common::mbYesButton | common::mbNoButton);
+                         common::mbConfirmation | common::mbYesButton | common::mbNoButton, common::hcJournalQuestion);
   if (answer == tv::cmYes) {
     sys::ClearCause();
     switch (gamedata::RestoreJournal(fileName, journal)) {
@@ -76,7 +77,8 @@ bool OfferJournalRestore(const std::string& fileName) {
 std::string RefusalText(const gamedata::LoadResult& result) {
   const std::string cause = sys::CauseText(result.Cause);
   switch (result.Reason) {
-    case gamedata::LoadRefusal::ReadOnly: return "The file is read-only.";
+    case gamedata::LoadRefusal::ReadOnly:
+      return "The file is read-only.\r\x03" "Copy it to a file you may write, or make it writable, and open that.";
     case gamedata::LoadRefusal::TooShort: return "The file is too short.";
     case gamedata::LoadRefusal::Overlap: return "Two of its blocks would overlap.";
     case gamedata::LoadRefusal::TooLarge: return "The file is too large.";

@@ -43,6 +43,12 @@ int RunRescuingEdits(tv::TProgram& application, std::string* report) {
     }
     return 1;
   }
+  // Alt+X on a screen too small to show the game keeps its edits as a
+  // signal does; the program ends as any Exit does.
+  if (application.QuitWhileTooSmall()) {
+    *report = RescueOpenGame();
+    return 0;
+  }
   const int signal = screen::QuitSignal();
   if (signal == 0) return 0;
   *report = RescueOpenGame();

@@ -17,8 +17,9 @@ std::string RescueOpenGame();
 
 // Runs application's loop to its end and returns the exit status: 0; 128 +
 // the signal's number after a signal that ends the program; 1 after an
-// exception that ended the loop. After a signal or an exception the open
-// game is rescued first, while the editor still holds the edits. *report
+// exception that ended the loop. After a signal, an exception or the quit
+// key on a screen too small (status 0) the open game is rescued first,
+// while the editor still holds the edits. *report
 // receives the lines for standard error, "" when there are none.
 int RunRescuingEdits(tv::TProgram& application, std::string* report);
 

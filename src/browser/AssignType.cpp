@@ -8,7 +8,6 @@
 #include "editor/UnitNameLine.h"
 #include "gamedata/EquipmentTable.h"
 #include "gamedata/NameField.h"
-#include "gamedata/NameTables.h"
 
 namespace browser {
 
@@ -31,7 +30,7 @@ bool AssignType(std::string_view entry) {
   if (dialog == nullptr || unit == nullptr || type == nullptr) return false;
 
   unit->TypeIndex = static_cast<std::uint16_t>(number);
-  if (gamedata::KeyClass(entry) == gamedata::kSiegeEngineClass) unit->MagicItem = 0;
+  if (gamedata::IsSiegeEngine(*type)) unit->MagicItem = 0;
   if (unit->NameEdited != 0) return true;
   const std::string name = RenamedUnit(dialog->UnitNameLine->data, *type);
   // A blank name would empty the slot and drop the unit at the next save.

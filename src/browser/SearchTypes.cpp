@@ -4,6 +4,7 @@
 
 #include "browser/BrowserState.h"
 #include "common/AskLine.h"
+#include "common/HelpContexts.h"
 #include "gamedata/EquipmentTable.h"
 #include "platform/system/NameCase.h"
 #include "platform/views/Button.h"
@@ -20,7 +21,8 @@ constexpr std::size_t kNameEnd = 21;  // positions 1..21: glyph, blank, name
 std::string AskSearchText() {
   using tv::TRect;
   const common::TLineQuestion question{TRect(0, 0, 28, 8), "Search", TRect(4, 2, 14, 3), "~T~ext", TRect(4, 3, 24, 4),
-                                       kMaxSearchLength, {{TRect(9, 5, 19, 7), "~F~ind", tv::cmOK, tv::bfDefault}}};
+                                       kMaxSearchLength, {{TRect(9, 5, 19, 7), "~F~ind", tv::cmOK, tv::bfDefault}},
+                                       common::hcSearch};
   return common::AskLine(question, LastSearchText);
 }
 

@@ -16,6 +16,7 @@ namespace common {
 std::string AskLine(const TLineQuestion& question, std::string_view initial) {
   auto dialog = std::make_unique<tv::TDialog>(question.bounds, question.title);
   dialog->options |= tv::ofCentered;
+  dialog->helpCtx = question.helpCtx;
   auto* line = new tv::TInputLine(question.lineBounds, question.maxLen);
   dialog->Insert(line);
   dialog->Insert(new tv::TLabel(question.labelBounds, question.label, line));

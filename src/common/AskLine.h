@@ -25,6 +25,7 @@ struct TLineQuestion {
   tv::TRect lineBounds;
   int maxLen;
   std::vector<TLineButton> buttons;
+  std::uint16_t helpCtx;
 };
 
 // Runs question with initial in its line, all of it selected. The text as

@@ -15,6 +15,14 @@ enum : std::uint16_t {
   hcCharacters,
   hcResearch,
   hcMagicItems,
+  hcSearch,
+  hcOutputTo,
+  hcLocateTable,
+  hcAbout,
+  hcJournalQuestion,
+  // A message box: this with its buttons' bits (mbYesButton ... mbOKButton)
+  // shifted to the lowest four, so that F1 lists the buttons it shows.
+  hcMessageBox = 0x200,
 };
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/HelpContexts.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
@@ -112,7 +113,7 @@ std::string WithCause(std::string text, int cause) {
   return text;
 }
 
-std::uint16_t MessageBox(const std::string& text, std::uint16_t options) {
+std::uint16_t MessageBox(const std::string& text, std::uint16_t options, std::uint16_t helpCtx) {
   // The text rows, the frame and a blank row above and below them, the buttons.
   const int height = TextRows(text) + 5;
   // Centred over the desktop's size but placed in screen coordinates: the box
@@ -120,11 +121,13 @@ std::uint16_t MessageBox(const std::string& text, std::uint16_t options) {
   const tv::TPoint desk = tv::TProgram::deskTop->size;
   tv::TRect bounds(0, 0, kBoxWidth, height);
   bounds.Move((desk.x - kBoxWidth) / 2, (desk.y - height) / 2);
-  return MessageBoxAt(bounds, text, options);
+  return MessageBoxAt(bounds, text, options, helpCtx);
 }
 
-std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options) {
+std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options,
+                           std::uint16_t helpCtx) {
   auto dialog = std::make_unique<tv::TDialog>(bounds, TitleOf(options));
+  dialog->helpCtx = helpCtx != 0 ? helpCtx : static_cast<std::uint16_t>(hcMessageBox | (options >> 8 & 0xF));
   const int w = bounds.Width();
   const int h = bounds.Height();
   dialog->Insert(new tv::TStaticText(tv::TRect(3, 2, w - 2, h - 3), "\x03" + text));

@@ -26,10 +26,12 @@ inline constexpr std::uint16_t mbOKButton = 0x0800;
 // line's start centres it) in a 40-column box centred over the desktop and
 // returns the command that ended it: cmYes, cmNo, cmCancel or cmOK. The box
 // has 3 text rows (4 for a text longer than 75 characters), more when the
-// text's lines wrap onto more.
-std::uint16_t MessageBox(const std::string& text, std::uint16_t options);
+// text's lines wrap onto more. Its help context is helpCtx, or (0) the
+// message box's with its buttons.
+std::uint16_t MessageBox(const std::string& text, std::uint16_t options, std::uint16_t helpCtx = 0);
 // The same in the given screen bounds.
-std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options);
+std::uint16_t MessageBoxAt(const tv::TRect& bounds, const std::string& text, std::uint16_t options,
+                           std::uint16_t helpCtx = 0);
 
 // before + path + after, with path shortened in its middle ("...") when the
 // whole text would not fit the box's rows: the first directories and the

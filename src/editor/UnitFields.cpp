@@ -128,7 +128,7 @@ void ShowUnitFields() {
   SetStaticText(dialog->TypeText, gamedata::TypeText(unit.TypeIndex));
   const gamedata::TEquipRecord* type = gamedata::TypeRecord(unit.TypeIndex);
   tv::TView::EnableCommand(common::cmChooseType);
-  const bool siegeEngine = type != nullptr && type->UnitClass == gamedata::kSiegeEngineClass;
+  const bool siegeEngine = type != nullptr && gamedata::IsSiegeEngine(*type);
   if (category == gamedata::TUnitCategory::Volunteer || siegeEngine)
     tv::TView::DisableCommand(common::cmMagicItems);
   else

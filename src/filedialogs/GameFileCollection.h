@@ -17,9 +17,8 @@ class TGameFileCollection : public tv::TSortedCollection<TGameFileRec> {
   int Compare(const TGameFileRec& key1, const TGameFileRec& key2) const override;
 
   // The base's InsertAll, with the items first put in Compare's order by a
-  // key made once per item (its kind and its upper-cased name's first eight
-  // bytes as a number), sorted by counting, so that the base finds them in
-  // order and sorts nothing.
+  // key made once per item (its kind and its upper-cased name), so that the
+  // base finds them in order and sorts nothing.
   void InsertAll(std::vector<TGameFileRec> items);
 };
 

@@ -69,7 +69,7 @@ TGameFileListing ListGameFiles(std::string_view wildcardPath, std::size_t limit)
       Fill(rec, e);
       rec.Title = TGameTitle(TitleOf(e.head));
     } else {
-      Fill(e.name == ".." ? parent.emplace() : dirs.emplace_back(), e);
+      Fill(sys::IsParentEntry(e.name) ? parent.emplace() : dirs.emplace_back(), e);
     }
   };
   sys::FindFilesAndDirectories(dir, parts.name + parts.ext, sys::faReadOnly | sys::faArchive, take,

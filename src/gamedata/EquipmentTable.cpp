@@ -96,6 +96,8 @@ const TEquipRecord* TypeRecord(unsigned typeIndex) {
   return typeIndex < EquipmentTable.Count ? &EquipmentTable.Records[typeIndex] : nullptr;
 }
 
+bool IsSiegeEngine(const TEquipRecord& type) { return type.UnitClass == kSiegeEngineClass; }
+
 std::string TypeNameText(unsigned typeIndex) {
   const TEquipRecord* record = TypeRecord(typeIndex);
   return record ? TypeNameOf(*record) : std::string(kPlaceholder);

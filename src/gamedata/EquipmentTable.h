@@ -47,6 +47,8 @@ const TEquipRecord* KeyRecord(std::string_view key);
 // The record of EquipmentTable for a unit's TypeIndex, or nullptr when the
 // index is not below Count.
 const TEquipRecord* TypeRecord(unsigned typeIndex);
+// A siege engine carries no magic item.
+bool IsSiegeEngine(const TEquipRecord& type);
 // The type's whole name, or the placeholder.
 std::string TypeNameText(unsigned typeIndex);
 // Glyph, blank and the whole name (the editor's type text), or the placeholder.

@@ -19,10 +19,6 @@ TPatch PatchAt(std::uint64_t pos, const void* data, std::size_t n) {
   return TPatch{pos, std::vector<std::uint8_t>(p, p + n)};
 }
 
-// A range costs a call and, in the journal, two numbers: gaps shorter than
-// that are written over rather than skipped.
-constexpr std::uint64_t kJoinGap = 16;
-
 struct Span {
   std::uint64_t Pos;
   std::uint64_t End;

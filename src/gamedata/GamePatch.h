@@ -34,6 +34,9 @@ std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& val
 // Empty when no bytes are held or the patch does not fit them.
 std::vector<std::uint8_t> SaveImage(const TSavedGame& game, const GameWideValues& values);
 
+// A range costs a call and, in the journal, two numbers: gaps between
+// differing runs shorter than this are written over rather than skipped.
+inline constexpr std::uint64_t kJoinGap = 16;
 // At most this many ranges make one save (and its journal).
 inline constexpr std::size_t kMaxWriteRanges = 64;
 

@@ -16,7 +16,7 @@ inline constexpr char kPlaceholderChar = '?';
 inline constexpr std::string_view kPlaceholder = "?";
 
 inline constexpr int kClassCount = 10;
-// Siege engines carry no magic item.
+// The class of siege engines (see IsSiegeEngine).
 inline constexpr int kSiegeEngineClass = 8;
 
 extern const std::array<std::string_view, kClassCount> ClassNames;

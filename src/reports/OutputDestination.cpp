@@ -1,6 +1,7 @@
 #include "reports/OutputDestination.h"
 
 #include "common/AskLine.h"
+#include "common/HelpContexts.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 
@@ -15,7 +16,8 @@ std::string AskOutputDestination() {
                                        TRect(2, 3, 28, 4),
                                        kDestinationLength,
                                        {{TRect(4, 5, 14, 7), "Cancel", tv::cmCancel, tv::bfNormal},
-                                        {TRect(16, 5, 26, 7), "~O~K", tv::cmOK, tv::bfDefault}}};
+                                        {TRect(16, 5, 26, 7), "~O~K", tv::cmOK, tv::bfDefault}},
+                                       common::hcOutputTo};
   return sys::ExpandHome(common::AskLine(question, "PRN"));
 }
 

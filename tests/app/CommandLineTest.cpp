@@ -15,6 +15,8 @@ TEST(CommandLine, GameNameForArgument) {
       {"9", "GAME9.SAV"},    {"+7", "GAME7.SAV"},    {"10", nullptr},     {"-1", nullptr},
       {"x", nullptr},        {"3x", nullptr},        {"-", nullptr},
       {"99999999999", nullptr}, {" 3", nullptr},
+      // Numbers that wrap to 3 in 16 and in 64 bits are still too large.
+      {"65539", nullptr},    {"18446744073709551619", nullptr},
   };
   for (const ArgumentCase& c : cases) {
     const auto name = app::GameNameForArgument(c.arg);

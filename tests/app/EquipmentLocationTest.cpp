@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "Installation.h"
 #include "app/ConfigFile.h"
@@ -16,6 +18,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Fault.h"
 #include "platform/system/File.h"
+#include "support/MessageBoxText.h"
 #include "support/ScreenText.h"
 #include "support/UiHarness.h"
 
@@ -238,6 +241,57 @@ TEST(EquipmentLocation, WhichConfigurationFileIsReadAndWhichWritten) {
   }
 }
 
+// Starts without any VARNOK.CFG, answers the location dialog with the
+// table's directory, and expects the box that says the answer is kept for
+// this run only, then the program going on with the table.
+void ExpectAnswerKeptForThisRun(const Installation& inst, const std::string& cause,
+                                const std::function<void()>& beforeOK = [] {}) {
+  test::UiHarness ui;
+  ui.Type(inst.dat).Then(beforeOK).Key(screen::kbEnter).Then([&] {
+    // Read across the rows, however the box breaks or shortens the path.
+    const std::vector<std::string> box = test::BoxText(ui);
+    EXPECT_TRUE(test::RowsRead(box, "Cannot write " + inst.UserConfigPath() +
+                                        ". The place of MAGEQUIP.DAT is kept for this run only. " + cause));
+    EXPECT_EQ(box.empty() ? "" : box.back(), cause);
+    EXPECT_TRUE(OnScreen(ui, " Warning "));
+  });
+  ui.Key(screen::kbEnter);
+  ui.Then([&] { EXPECT_TRUE(OnScreen(ui, "Open Saved Game")); }).Key(screen::kbEsc);
+  EXPECT_FALSE(ui.Start<app::TEditorApp>(inst.program, "").StartupCancelled());
+  EXPECT_EQ(common::EquipmentPath, inst.TablePath());
+  EXPECT_EQ(gamedata::EquipmentTable.Count, 30);
+}
+
+TEST(EquipmentLocation, AnAnswerThatCannotBeWrittenIsKeptForThisRun) {
+  struct FailedWriteCase {
+    const char* what;
+    sys::FaultOp op;
+    int nth;  // counted from OK: the dialog's check opens and closes the table first
+    int hostError;
+    const char* cause;
+  } const cases[] = {
+      {"refused", sys::FaultOp::Open, 2, EACCES, "Permission denied"},
+      {"a full disk", sys::FaultOp::Write, 1, ENOSPC, "No space left on device"},
+      {"a failed close", sys::FaultOp::Close, 2, EIO, "Input/output error"},
+  };
+  for (const FailedWriteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installation inst;
+    ExpectAnswerKeptForThisRun(inst, c.cause, [&] { sys::InjectHostFault(c.op, c.nth, c.hostError); });
+    sys::ClearFaults();
+  }
+}
+
+// A configuration directory that cannot be made (a home directory owned by
+// another user, or none) gives the cause of the directory, not of the file.
+TEST(EquipmentLocation, AConfigurationDirectoryThatCannotBeMadeKeepsTheAnswerForThisRun) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may make a directory anywhere";
+  Installation inst;
+  ASSERT_EQ(::mkdir((inst.root + "/xdg").c_str(), 0500), 0);
+  ExpectAnswerKeptForThisRun(inst, "Permission denied");
+  ::chmod((inst.root + "/xdg").c_str(), 0700);
+}
+
 TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) {
   struct FatalCase {
     const char* what;
@@ -249,12 +303,9 @@ TEST(EquipmentLocationDeathTest, InputOutputErrorsEndTheProgramWithTheirNumber) 
   };
   const FatalCase cases[] = {
       {"reading VARNOK.CFG", sys::FaultOp::Read, sys::ioReadError, [] { app::ReadConfigLine(); }},
-      {"writing VARNOK.CFG", sys::FaultOp::Write, sys::ioWriteError, [] { app::WriteConfigLine("/X/MAGEQUIP.DAT"); }},
       {"loading the table", sys::FaultOp::Read, sys::ioReadError, [] { app::LoadEquipmentTable(); }},
       {"reading VARNOK.CFG, a host error", sys::FaultOp::Read, sys::ioReadError, [] { app::ReadConfigLine(); }, EIO,
        "VARNOK.CFG: Input/output error"},
-      {"writing VARNOK.CFG, a full disk", sys::FaultOp::Write, sys::ioWriteError,
-       [] { app::WriteConfigLine("/X/MAGEQUIP.DAT"); }, ENOSPC, "VARNOK.CFG: No space left on device"},
       {"opening the table, refused", sys::FaultOp::Open, sys::ioAccessDenied, [] { app::LoadEquipmentTable(); },
        EACCES, "MAGEQUIP.DAT: Permission denied"},
   };

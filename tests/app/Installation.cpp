@@ -2,12 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "gamedata/FileRecord.h"
+#include "gamedata/GamePatch.h"
+#include "gamedata/Journal.h"
+#include "gamedata/ReadGame.h"
+#include "gamedata/SavedGame.h"
 #include "support/ProgramState.h"
 #include "support/TempDir.h"
 
@@ -48,6 +54,22 @@ std::string Installation::ReadFile(const std::string& path) const {
 std::string Installation::WriteGame(const std::string& name, const fixtures::GameSpec& spec) const {
   const std::string path = save + "/" + name;
   fixtures::WriteFileBytes(path, fixtures::BuildGame(spec).bytes);
+  return path;
+}
+
+std::string Installation::WriteHalfSavedGame(const std::string& name, fixtures::Bytes* original) const {
+  const std::string path = WriteGame(name, fixtures::GameSpec{});
+  *original = fixtures::ReadFileBytes(path);
+  gamedata::TSavedGame game;
+  if (gamedata::ReadGame(path, game).Status != gamedata::LoadStatus::Ok) throw std::runtime_error("unreadable game");
+  gamedata::GameWideValues values;
+  values.Title = "Half saved";
+  const auto patch = gamedata::BuildPatch(game, values, original->size());
+  if (gamedata::WriteJournal(path, patch, *original, gamedata::ContentsDigest(*original)) != 0)
+    throw std::runtime_error("journal not written");
+  fixtures::Bytes half = *original;
+  std::copy(patch[0].Bytes.begin(), patch[0].Bytes.end(), half.begin());
+  fixtures::WriteFileBytes(path, half);
   return path;
 }
 

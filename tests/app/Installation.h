@@ -36,6 +36,10 @@ class Installation {
   std::string ReadFile(const std::string& path) const;
   // A saved game in SAVE; returns its full path.
   std::string WriteGame(const std::string& name, const fixtures::GameSpec& spec) const;
+  // A saved game in SAVE as a save left it that died after patching the
+  // title: the half-saved file and its journal beside it. Returns its full
+  // path; *original gets the bytes before that save.
+  std::string WriteHalfSavedGame(const std::string& name, fixtures::Bytes* original) const;
 
  private:
   std::string oldCwd_;

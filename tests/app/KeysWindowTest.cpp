@@ -5,15 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Installation.h"
 #include "app/EditorApp.h"
+#include "app/KeysText.h"
 #include "app/SaveCommands.h"
 #include "common/AppState.h"
+#include "common/HelpContexts.h"
+#include "common/MessageBox.h"
 #include "platform/screen/KeyCodes.h"
+#include "platform/views/Button.h"
+#include "platform/views/Cluster.h"
+#include "platform/views/DeskTop.h"
+#include "platform/views/HotKey.h"
+#include "platform/views/Label.h"
+#include "platform/views/Menu.h"
+#include "platform/views/MenuView.h"
+#include "platform/views/Program.h"
 #include "support/ScreenText.h"
 #include "support/UiHarness.h"
 
@@ -91,7 +105,7 @@ TEST(KeysWindow, F1ListsTheKeysOfTheScreenInFrontAndEscLeavesItAsItWas) {
       {"the characters", "1", keys({screen::kbAltE}), "Edit Characters", "Alt+A, Alt+D    player 1's", {esc}},
       {"the research funding", "1", keys({screen::kbAltR}), "Research Funding", "Alt+O           OK", {esc}},
       {"the magic items", "1", keys({screen::kbAltI}), "Magic Items", "Alt+A, Enter    Assign", {esc}},
-      {"the usage box", "x", keys({}), "Dialog", "Esc             Cancel", {screen::kbEnter}},
+      {"the usage box", "x", keys({}), "Message", "Alt+O           OK", {screen::kbEnter}},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -110,6 +124,114 @@ TEST(KeysWindow, F1ListsTheKeysOfTheScreenInFrontAndEscLeavesItAsItWas) {
     ui.Key(screen::kbEsc).Then([&] { EXPECT_EQ(ui.Screen(), before); });
     for (const std::uint16_t key : c.leave) ui.Key(key);
     // The Open dialog and the usage box run inside the constructor.
+    ui.Start<app::TEditorApp>(inst.program, c.argument);
+    ui.Run();
+  }
+}
+
+// The hot keys of the screen in front: of its labels, buttons and cluster
+// items, and, while no dialog is in front, of the menu bar.
+std::set<char> HotKeysOf(const tv::TView& view) {
+  std::set<char> keys;
+  if (const auto* label = dynamic_cast<const tv::TLabel*>(&view)) keys.insert(tv::HotKey(label->GetText()));
+  if (const auto* button = dynamic_cast<const tv::TButton*>(&view)) keys.insert(tv::HotKey(button->title));
+  if (const auto* cluster = dynamic_cast<const tv::TCluster*>(&view)) {
+    for (int i = 0; i < cluster->ItemCount(); ++i) keys.insert(tv::HotKey(cluster->ItemText(i)));
+  }
+  if (const auto* group = dynamic_cast<const tv::TGroup*>(&view)) {
+    for (const tv::TView* sub : group->Subviews()) keys.merge(HotKeysOf(*sub));
+  }
+  keys.erase('\0');
+  return keys;
+}
+
+std::set<char> HotKeysInFront() {
+  tv::TProgram* program = tv::TProgram::application;
+  tv::TView* top = program->TopView();
+  if (top != nullptr && top != program) return HotKeysOf(*top);
+  std::set<char> keys;
+  if (tv::TView* window = tv::TProgram::deskTop->current) keys = HotKeysOf(*window);
+  for (const tv::TMenuItem& item : *static_cast<tv::TMenuView*>(tv::TProgram::menuBar)->Menu())
+    keys.insert(tv::HotKey(item.name));
+  keys.erase('\0');
+  return keys;
+}
+
+// The letters and digits of the "Alt+" keys the Keys window lists for the
+// screen in front ("Alt+letter" names none).
+std::set<char> ListedAltKeys() {
+  std::set<char> keys;
+  static const std::regex alt("Alt\\+([A-Z0-9])(?![a-z])");
+  for (const app::TKeyLine& line : app::KeysFor(app::HelpCtxInFront())) {
+    for (std::sregex_iterator m(line.keys.begin(), line.keys.end(), alt), end; m != end; ++m)
+      keys.insert((*m)[1].str()[0]);
+  }
+  return keys;
+}
+
+std::string Letters(const std::set<char>& keys) { return std::string(keys.begin(), keys.end()); }
+
+// Every screen's Keys window names each of its hot keys (Alt+letter) and no
+// other: one row per screen, reached from the start by its keys.
+TEST(KeysWindow, ListsEveryHotKeyOfEachScreenAndNoOther) {
+  const auto keys = [](std::initializer_list<std::uint16_t> k, std::string typed = "") {
+    return [k = std::vector<std::uint16_t>(k), typed](test::UiHarness& ui) {
+      for (const std::uint16_t key : k) ui.Key(key);
+      ui.Type(typed);
+    };
+  };
+  const auto none = [](Installation&) {};
+  const std::uint16_t esc = screen::kbEsc;
+  constexpr auto kOKBox = static_cast<std::uint16_t>(common::hcMessageBox | common::mbOKButton >> 8);
+  constexpr auto kYesNoCancelBox = static_cast<std::uint16_t>(
+      common::hcMessageBox | (common::mbYesButton | common::mbNoButton | common::mbCancelButton) >> 8);
+  struct HotKeyCase {
+    const char* screen;
+    std::uint16_t helpCtx;  // the screen's, which the keys listed follow
+    const char* argument;
+    std::function<void(Installation&)> prepare;  // after the table and GAME1.SAV are there
+    std::function<void(test::UiHarness&)> go;
+    std::vector<std::uint16_t> leave;
+  };
+  const HotKeyCase cases[] = {
+      {"the desktop", app::hcDeskTop, "", none, keys({esc}), {}},
+      {"the Open dialog", common::hcGameFile, "", none, keys({}), {esc}},
+      {"Save as", common::hcGameFile, "1", none, keys({screen::kbAltF}, "v"), {esc}},
+      {"the editor", common::hcEditor, "1", none, keys({}), {}},
+      {"the unit types", common::hcUnitTypes, "1", none, keys({screen::kbCtrlB}), {esc}},
+      {"the specifications", common::hcTypeSpecs, "1", none, keys({screen::kbCtrlB, screen::kbEnter}), {esc, esc}},
+      {"Search", common::hcSearch, "1", none, keys({screen::kbCtrlB, screen::kbAltS}), {esc, esc}},
+      {"Output to", common::hcOutputTo, "1", none, keys({screen::kbCtrlP}), {esc}},
+      {"Change directory", common::hcChangeDir, "1", none, keys({screen::kbAltF}, "c"), {esc}},
+      {"the characters", common::hcCharacters, "1", none, keys({screen::kbAltE}), {esc}},
+      {"the research funding", common::hcResearch, "1", none, keys({screen::kbAltR}), {esc}},
+      {"the magic items", common::hcMagicItems, "1", none, keys({screen::kbAltI}), {esc}},
+      {"About", common::hcAbout, "1", none, keys({screen::kbAltH}, "a"), {esc}},
+      {"Locate Equipment Table", common::hcLocateTable, "",
+       [](Installation& i) { std::filesystem::remove(i.ConfigPath()); }, keys({}), {esc}},
+      {"a message box with OK", kOKBox, "x", none, keys({}), {screen::kbEnter, esc}},
+      {"a question with Yes, No and Cancel", kYesNoCancelBox, "1", none,
+       [](test::UiHarness& ui) { ui.Key(screen::kbAltT).Type("5").Key(screen::kbAltX); }, {esc}},
+      {"the journal question", common::hcJournalQuestion, "3",
+       [](Installation& i) {
+         fixtures::Bytes original;
+         i.WriteHalfSavedGame("GAME3.SAV", &original);
+       },
+       keys({}), {esc}},
+  };
+  for (const HotKeyCase& c : cases) {
+    SCOPED_TRACE(c.screen);
+    Installation inst;
+    inst.Configure();
+    inst.WriteGame("GAME1.SAV", Game());
+    c.prepare(inst);
+    test::UiHarness ui;
+    c.go(ui);
+    ui.Then([&] {
+      EXPECT_EQ(app::HelpCtxInFront(), c.helpCtx);
+      EXPECT_EQ(Letters(ListedAltKeys()), Letters(HotKeysInFront()));
+    });
+    for (const std::uint16_t key : c.leave) ui.Key(key);
     ui.Start<app::TEditorApp>(inst.program, c.argument);
     ui.Run();
   }

@@ -101,7 +101,8 @@ TEST(LoadGame, RefusedFilesLeaveNoGameOpen) {
          i.WriteGame("BAD.SAV", fixtures::GameSpec{});
          chmod((i.save + "/BAD.SAV").c_str(), 0444);
        },
-       "Error reading file. The file is read-only."},
+       "Error reading file. The file is read-only. Copy it to a file you may write, or make it writable, and "
+       "open that."},
       {"read-only, and nobody may read it either",
        [](const Installation& i) {
          i.WriteGame("BAD.SAV", fixtures::GameSpec{});

@@ -326,3 +326,48 @@ TEST_F(EditorTest, LeavingAUnitWithARefusedFieldKeepsTheRecord) {
 
 }  // namespace
 }  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// Each numeric unit field stores its largest value when the unit is left and
+// refuses one more with the range message, keeping the record's value.
+TEST_F(EditorTest, EachUnitFieldTakesItsLargestValueAndRefusesOneMore) {
+  struct Case {
+    const char* label;
+    std::uint16_t hotKey;
+    unsigned largest;
+    unsigned (*stored)(const gamedata::TUnitRecord&);
+  } const cases[] = {
+      {"Morale", screen::kbAltL, 100, [](const gamedata::TUnitRecord& u) -> unsigned { return u.Morale; }},
+      {"Experience", screen::kbAltP, 599, [](const gamedata::TUnitRecord& u) -> unsigned { return u.Experience; }},
+      {"Dead", screen::kbAltD, 15, [](const gamedata::TUnitRecord& u) -> unsigned { return u.Dead; }},
+      {"Wounds/Damage", screen::kbAltW, 15, [](const gamedata::TUnitRecord& u) -> unsigned { return u.Wounds; }},
+      {"Column", screen::kbAltC, 65535, [](const gamedata::TUnitRecord& u) -> unsigned { return u.Column; }},
+      {"Row", screen::kbAltO, 65535, [](const gamedata::TUnitRecord& u) -> unsigned { return u.Row; }},
+  };
+  for (const Case& c : cases) {
+    for (const unsigned typed : {c.largest, c.largest + 1}) {
+      SCOPED_TRACE(std::string(c.label) + " " + std::to_string(typed));
+      Open();
+      const unsigned before = c.stored(Record(0));
+      ui().Key(c.hotKey).Type(std::to_string(typed)).Key(screen::kbAltS).Key(kbRight);
+      ui().Then([&] {
+        if (typed == c.largest) {
+          EXPECT_TRUE(BoxText(ui()).empty());
+        } else {
+          EXPECT_EQ(BoxText(ui()), (std::vector<std::string>{'"' + std::string(c.label) + '"',
+                                                              "Value not within range 0 to " +
+                                                                  std::to_string(c.largest) + "."}));
+        }
+      });
+      if (typed != c.largest) ui().Key(kbEnter);
+      ui().Run();
+      EXPECT_EQ(c.stored(Record(0)), typed == c.largest ? c.largest : before);
+      Close();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace editortest

@@ -78,7 +78,7 @@ std::uint8_t AttrOf(std::string_view name, const struct stat& st) {
   else if (S_ISREG(st.st_mode)) attr |= faArchive;
   else attr |= faSysFile;
   if (!WritableByUser(st)) attr |= faReadOnly;
-  if (!name.empty() && name.front() == '.' && name != "." && name != "..") attr |= faHidden;
+  if (!name.empty() && name.front() == '.' && name != "." && !IsParentEntry(name)) attr |= faHidden;
   return attr;
 }
 
@@ -120,9 +120,9 @@ void AddParent(int fd, const std::string& path, const Sink& found) {
   struct stat self {};
   struct stat parent {};
   if (::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0) {
-    if (self.st_dev != parent.st_dev || self.st_ino != parent.st_ino) found(EntryOf("..", faDirectory, parent));
+    if (self.st_dev != parent.st_dev || self.st_ino != parent.st_ino) found(EntryOf(kParentEntry, faDirectory, parent));
   } else if (!IsRoot(path)) {
-    found(FoundEntry{"..", faDirectory, 0, kDosEpoch, {}});
+    found(FoundEntry{kParentEntry, faDirectory, 0, kDosEpoch, {}});
   }
 }
 
@@ -136,7 +136,7 @@ int Search(const std::string& dir, const Query& q, const Sink& found, const Head
   if (d == nullptr) return Fail(errno == EACCES || errno == EPERM ? ioAccessDenied : ioPathNotFound, errno);
   const int fd = ::dirfd(d);
   const Pattern pattern(q.pattern);
-  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && pattern.Matches("..")))
+  if (q.allDirectories || (q.files && (q.attrMask & faDirectory) && pattern.Matches(kParentEntry)))
     AddParent(fd, path, found);
   // One buffer for every file's first bytes.
   std::string bytes(head.wanted != nullptr ? head.size : 0, '\0');
@@ -145,7 +145,7 @@ int Search(const std::string& dir, const Query& q, const Sink& found, const Head
   bool more = false;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view name(e->d_name);
-    if (name == "." || name == "..") continue;
+    if (name == "." || IsParentEntry(name)) continue;
     // Cheap refusals before the stat: most entries of a big listing end here.
     if (name.front() == '.' && !(q.attrMask & faHidden)) continue;
     const bool asDirectory = q.allDirectories && MayBeDirectory(e->d_type);

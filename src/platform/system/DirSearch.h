@@ -22,6 +22,10 @@ enum : std::uint8_t {
   faAnyFile = 0x37,
 };
 
+// The entry by which a listing names a directory's parent.
+inline constexpr std::string_view kParentEntry = "..";
+inline bool IsParentEntry(std::string_view name) { return name == kParentEntry; }
+
 struct DirEntry {
   std::string name;     // as on disk, without directory
   std::uint8_t attr = 0;

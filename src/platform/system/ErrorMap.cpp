@@ -27,7 +27,7 @@ int PathErrorNumber(int err, const std::string& path) {
     case ENAMETOOLONG:
     case ELOOP: return ioPathNotFound;
     case EMFILE:
-    case ENFILE: return 4;  // too many open files
+    case ENFILE: return ioTooManyOpenFiles;
     default: return ioAccessDenied;
   }
 }

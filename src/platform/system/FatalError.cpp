@@ -14,7 +14,7 @@ const char* IoErrorText(int code) {
   switch (code) {
     case ioFileNotFound: return "file not found";
     case ioPathNotFound: return "path not found";
-    case 4: return "too many open files";
+    case ioTooManyOpenFiles: return "too many open files";
     case ioAccessDenied: return "file access denied";
     case ioReadError: return "disk read error";
     case ioWriteError: return "disk write error";

@@ -25,6 +25,7 @@ enum IoError : int {
   ioOK = 0,
   ioFileNotFound = 2,
   ioPathNotFound = 3,
+  ioTooManyOpenFiles = 4,
   ioAccessDenied = 5,
   ioNotEnoughMemory = 8,  // more than the program holds in memory
   ioReadError = 100,

@@ -249,10 +249,13 @@ bool MayWrite(const std::string& path) {
          ::access(path.c_str(), W_OK) == 0;
 }
 
-void MakeDirs(const std::string& dir) {
+int MakeDirs(const std::string& dir) {
+  int failure = 0;
   for (std::size_t i = 1; i <= dir.size(); ++i) {
-    if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
+    if (i != dir.size() && dir[i] != '/') continue;
+    if (::mkdir(dir.substr(0, i).c_str(), 0700) != 0 && errno != EEXIST && failure == 0) failure = errno;
   }
+  return failure;
 }
 
 }  // namespace sys

@@ -89,7 +89,8 @@ bool IsRegularFile(const std::string& path);
 // without any write bit, as DOS refused a read-only one.
 bool MayWrite(const std::string& path);
 // Creates dir and the directories above it that are missing, for this user
-// only (mode 0700); those already there are left as they are.
-void MakeDirs(const std::string& dir);
+// only (mode 0700); those already there are left as they are. The errno of
+// the first directory that could not be made, 0 when none failed.
+int MakeDirs(const std::string& dir);
 
 }  // namespace sys

@@ -37,7 +37,6 @@ struct TMouseEvent {
 struct TKeyDownEvent {
   std::uint16_t keyCode = 0;  // scan code * 256 + character
   std::uint8_t CharCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
-  std::uint8_t ScanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
 };
 
 struct TMessageEvent {

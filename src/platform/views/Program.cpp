@@ -1,9 +1,11 @@
 #include "platform/views/Program.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/views/DeskTop.h"
+#include "platform/views/StaticText.h"
 
 namespace tv {
 
@@ -137,7 +139,21 @@ bool TProgram::PollEvent(TEvent& event, int timeoutMs, bool askHook) {
   }
 }
 
+bool TProgram::TranslateTooSmall(const screen::InputEvent& in, TEvent& event) {
+  held_ = 0;  // a release would be dropped: no button stays held
+  if (in.kind == screen::InputKind::Key && in.keyCode == quitKey_) {
+    quitWhileTooSmall_ = true;
+    screen::InputEvent quit;
+    quit.kind = screen::InputKind::Quit;
+    return Translate(quit, event);
+  }
+  if (in.kind == screen::InputKind::Resize || in.kind == screen::InputKind::Quit) return Translate(in, event);
+  return false;
+}
+
 bool TProgram::Translate(const screen::InputEvent& in, TEvent& event) {
+  if (TooSmall() && in.kind != screen::InputKind::Resize && in.kind != screen::InputKind::Quit)
+    return TranslateTooSmall(in, event);
   const TPoint where{in.x, in.y};
   const std::uint64_t now = driver.NowMs();
   switch (in.kind) {
@@ -226,10 +242,40 @@ void TProgram::Redraw() {
   const std::vector<screen::Cell> blanks(static_cast<std::size_t>(std::max(driver.Width(), 0)),
                                          screen::Cell{' ', 0x07});
   for (int y = 0; y < driver.Height(); ++y) driver.Put(0, y, blanks.data(), driver.Width());
-  Draw();
-  PlaceCursor();
+  if (TooSmall()) {
+    DrawNotice();
+  } else {
+    Draw();
+    PlaceCursor();
+  }
   driver.Flush();
   dirty = false;
+}
+
+void TProgram::DrawNotice() {
+  driver.SetCursor(0, 0, false);
+  if (!notice_) return;
+  const TPoint screen{driver.Width(), driver.Height()};
+  const std::vector<TTextRow> rows = WrapText("\x03" + notice_(screen), screen.x, screen.y);
+  int y = (screen.y - static_cast<int>(rows.size())) / 2;
+  for (const TTextRow& row : rows) {
+    std::vector<screen::Cell> cells;
+    for (const char c : row.text) cells.push_back(screen::Cell{static_cast<std::uint8_t>(c), 0x07});
+    driver.Put(row.indent, y++, cells.data(), static_cast<int>(cells.size()));
+  }
+}
+
+void TProgram::SetLeastSize(TPoint least, std::uint16_t quitKey, std::function<std::string(TPoint)> notice) {
+  least_ = least;
+  quitKey_ = quitKey;
+  notice_ = std::move(notice);
+  size = LayoutSize();
+}
+
+bool TProgram::TooSmall() const { return driver.Width() < least_.x || driver.Height() < least_.y; }
+
+TPoint TProgram::LayoutSize() const {
+  return {std::max(driver.Width(), least_.x), std::max(driver.Height(), least_.y)};
 }
 
 void TProgram::PlaceCursor() {
@@ -260,8 +306,11 @@ void TProgram::PlaceCursor() {
 }
 
 void TProgram::Resize() {
-  const int w = driver.Width();
-  const int h = driver.Height();
+  // A screen too small for the views keeps their layout at the least size,
+  // so that they come back as they were once it is large enough again.
+  const TPoint laid = LayoutSize();
+  const int w = laid.x;
+  const int h = laid.y;
   const TPoint delta{w - size.x, h - size.y};
   size = {w, h};
   // The bar, the line and the desktop take their rows afresh, so that a

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/screen/Driver.h"
 #include "platform/views/Group.h"
@@ -53,6 +54,16 @@ class TProgram : public TGroup {
   // Lays the views out again for the driver's new size and repaints.
   void Resize();
 
+  // The least screen the views need. On a smaller one the views keep a
+  // layout of at least this size but are not shown: the screen holds only
+  // notice(the screen's size), centred, and input is dropped except
+  // quitKey, which ends the program as a quit request does. Set by the
+  // application before Init.
+  void SetLeastSize(TPoint least, std::uint16_t quitKey, std::function<std::string(TPoint)> notice);
+  bool TooSmall() const;
+  // True once quitKey ended the program while the screen was too small.
+  bool QuitWhileTooSmall() const { return quitWhileTooSmall_; }
+
   // The view, or nullptr (and the view deleted) when Valid(cmValid) refuses it.
   TView* ValidView(TView* view);
 
@@ -73,11 +84,21 @@ class TProgram : public TGroup {
 
  private:
   bool Translate(const screen::InputEvent& in, TEvent& event);
+  // What input does while the screen is too small: quitKey quits, the rest
+  // is dropped; false when nothing is to be handled.
+  bool TranslateTooSmall(const screen::InputEvent& in, TEvent& event);
   void PlaceCursor();
+  void DrawNotice();
+  // The driver's size, grown to the least size.
+  TPoint LayoutSize() const;
 
   static bool quitRequested_;
   bool initialised_ = false;
   std::optional<TEvent> pending_;
+  TPoint least_;
+  std::uint16_t quitKey_ = 0;
+  std::function<std::string(TPoint)> notice_;
+  bool quitWhileTooSmall_ = false;
   // Mouse state for double clicks and auto-repeat.
   std::uint8_t held_ = 0;
   TPoint lastWhere_;
