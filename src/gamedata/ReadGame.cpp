@@ -156,11 +156,12 @@ void PutGame(const TGameBlocks& b, const sys::FileIdentity& identity, std::vecto
 
 }  // namespace
 
-LoadResult ReadGame(const std::string& path, TSavedGame& game) {
+LoadResult ReadGame(const std::string& path, TSavedGame& game, GameAccess access) {
   sys::ClearCause();
   GameFile file;
-  if (int e = file.Open(path)) {
-    const LoadRefusal reason = sys::IsReadOnlyFile(path) ? LoadRefusal::ReadOnly : LoadRefusal::CannotOpen;
+  if (int e = file.Open(path, access == GameAccess::ReadOnly ? sys::OpenMode::ReadOnly : sys::OpenMode::ReadWrite)) {
+    const bool readOnly = access == GameAccess::ReadWrite && sys::IsReadOnlyFile(path);
+    const LoadRefusal reason = readOnly ? LoadRefusal::ReadOnly : LoadRefusal::CannotOpen;
     return {LoadStatus::OpenFailed, e, reason, sys::LastCause()};
   }
   std::vector<std::uint8_t> bytes;
