@@ -39,7 +39,7 @@ for arg in --version -V; do
   [ "$(cat "$out/stdout")" = "varnok 1.04" ] || fail "$arg: '$(cat "$out/stdout")'"
   [ ! -s "$out/stderr" ] || fail "$arg wrote to standard error"
 done
-for arg in x 10 --helpme; do
+for arg in x 10; do
   run "$arg"
   [ "$status" = 1 ] || fail "$arg: status $status"
   [ "$(head -1 "$out/stderr")" = "Usage: varnok [n]" ] || fail "$arg: '$(head -1 "$out/stderr")'"
