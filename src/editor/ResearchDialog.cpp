@@ -26,23 +26,23 @@ constexpr std::uint8_t kLabelColor = 7;  // entry of the dialog's palette
 constexpr char kLeftArrow = 27;
 constexpr std::uint8_t kHighestGrade = 9;
 
+// The rows' labels are gamedata::ResearchRowLabels.
 struct TResearchRow {
-  const char* label;
   int labelX;
   std::array<bool, kResearchColumns> shown;
 };
 
 constexpr std::array<TResearchRow, kResearchRows> kRows = {{
-    {"~H~eavy infantry", 2, {true, true, true, true}},
-    {"~L~ight infantry", 2, {true, false, false, false}},
-    {"~S~kirmishers", 5, {true, false, false, false}},
-    {"~A~rchers", 9, {true, false, false, false}},
-    {"~C~avalry", 9, {true, true, true, true}},
-    {"Li~g~ht cavalry", 3, {true, false, false, false}},
-    {"S~k~y Hunters", 5, {true, true, true, true}},
-    {"~B~ombardiers", 5, {true, true, false, true}},
-    {"Siege ~E~ngines", 3, {true, false, false, true}},
-    {"S~p~ellcasters", 4, {true, false, false, false}},
+    {2, {true, true, true, true}},
+    {2, {true, false, false, false}},
+    {5, {true, false, false, false}},
+    {9, {true, false, false, false}},
+    {9, {true, true, true, true}},
+    {3, {true, false, false, false}},
+    {5, {true, true, true, true}},
+    {5, {true, true, false, true}},
+    {3, {true, false, false, true}},
+    {4, {true, false, false, false}},
 }};
 
 int FieldX(int column) { return 19 + 7 * column; }
@@ -64,10 +64,11 @@ bool ResearchCellShown(int row, int column) {
 TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
   using tv::TRect;
   helpCtx = common::hcResearch;
-  Insert(new tv::TStaticText(TRect(18, 1, 24, 2), "Mortal"));
-  Insert(new tv::TStaticText(TRect(26, 1, 31, 2), "Magic"));
-  Insert(new tv::TStaticText(TRect(33, 1, 38, 2), "Beast"));
-  Insert(new tv::TStaticText(TRect(40, 1, 45, 2), "Mech"));
+  const auto& columns = gamedata::ResearchColumnNames;
+  Insert(new tv::TStaticText(TRect(18, 1, 24, 2), columns[0]));
+  Insert(new tv::TStaticText(TRect(26, 1, 31, 2), columns[1]));
+  Insert(new tv::TStaticText(TRect(33, 1, 38, 2), columns[2]));
+  Insert(new tv::TStaticText(TRect(40, 1, 45, 2), columns[3]));
   tv::TView* first = nullptr;
   for (int r = 0; r < kResearchRows; ++r) {
     const int y = FieldY(r);
@@ -78,8 +79,9 @@ TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Resea
       // Hidden fields still exchange their cell's value with the record.
       if (!ResearchCellShown(r, k)) field->Hide();
       if (k == 0) {
-        const TResearchRow& row = kRows[static_cast<std::size_t>(r)];
-        Insert(new tv::TLabel(TRect(row.labelX, y, 17, y + 1), row.label, field));
+        const auto row = static_cast<std::size_t>(r);
+        Insert(new tv::TLabel(TRect(kRows[row].labelX, y, 17, y + 1), gamedata::ResearchRowLabels[row],
+                              field));
       }
       if (first == nullptr) first = field;
     }
