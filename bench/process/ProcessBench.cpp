@@ -161,6 +161,19 @@ int main(int argc, char** argv) {
   Row("`varnok`: start to the Open dialog drawn", "bare C ncursesw program", Interleave(o.pairs, open, bare(bareC)),
       true, false);
 
+  // The commands without a screen, each against the program's own shortest run.
+  const auto version = [&] { return StartToEnd({varnok, "--version"}, demo); };
+  const auto command = [&](std::vector<std::string> args, int status) {
+    args.insert(args.begin(), varnok);
+    return [&, args, status] { return StartToEnd(args, demo, status); };
+  };
+  Row("`varnok --report GAME3.SAV`, start to end", "`varnok --version`",
+      Interleave(o.pairs, command({"--report", "GAME3.SAV"}, 0), version), true, true);
+  Row("`varnok --json GAME3.SAV`, start to end", "`varnok --version`",
+      Interleave(o.pairs, command({"--json", "GAME3.SAV"}, 0), version), true, true);
+  Row("`varnok --diff GAME1.SAV GAME3.SAV` (they differ: status 1), start to end", "`varnok --version`",
+      Interleave(o.pairs, command({"--diff", "GAME1.SAV", "GAME3.SAV"}, 1), version), true, true);
+
   if (!base.empty()) {
     constexpr int kKeys = 200;
     Measured keys;

@@ -2,15 +2,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/GameJson.h"
 #include "app/ScriptArguments.h"
 #include "app/ScriptInput.h"
 #include "browser/DisplayList.h"
 #include "editor/GameDialog.h"
+#include "gamedata/GameChanges.h"
 #include "gamedata/NameTables.h"
 #include "platform/system/TerminalText.h"
 #include "reports/GameReport.h"
@@ -66,8 +70,9 @@ std::string NameList(std::string_view first, const Names& names) {
 
 TCommandResult Report(const TScriptRequest& request) {
   TCommandResult result;
-  TScriptGame game;
-  if (!LoadGameFor(request.Operands[0], &game, &result)) return result;
+  const auto loaded = std::make_unique<TScriptGame>();
+  if (!LoadGameFor(request.Operands[0], loaded.get(), &result)) return result;
+  const TScriptGame& game = *loaded;
   const std::string title = editor::OpenedTitle(game.Game);
   if (request.Raw) {
     result.Text = reports::GameReportText(game.FullPath, title, game.Game);
@@ -107,15 +112,46 @@ TCommandResult Types(const TScriptRequest& request) {
   return Output(ToolText(reports::TypeSpecsReportLines(*entries, classHeading, orderHeading, false)));
 }
 
+TCommandResult Diff(const TScriptRequest& request) {
+  TCommandResult result;
+  const auto old = std::make_unique<TScriptGame>(), now = std::make_unique<TScriptGame>();
+  if (!LoadGameFor(request.Operands[0], old.get(), &result) || !LoadGameFor(request.Operands[1], now.get(), &result))
+    return result;
+  const gamedata::TGameChanges changes =
+      gamedata::GameChanges({&old->Game, &old->Game.File.Bytes}, {&now->Game, &now->Game.File.Bytes});
+  // Both files as they are: what a save of the first would also write is a
+  // difference like any other here.
+  std::vector<const gamedata::TFieldChange*> all;
+  for (const auto* list : {&changes.Changes, &changes.SaveMade})
+    for (const gamedata::TFieldChange& change : *list) all.push_back(&change);
+  std::stable_sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->Pos < b->Pos; });
+  std::vector<std::string> lines;
+  for (const gamedata::TFieldChange* change : all) lines.push_back(gamedata::ChangeLine(*change));
+  if (changes.OtherBytes > 0) lines.push_back(std::to_string(changes.OtherBytes) + " other bytes differ");
+  result.Text = ToolText(lines);
+  result.Status = all.empty() ? 0 : 1;
+  return result;
+}
+
+TCommandResult Json(const TScriptRequest& request) {
+  TCommandResult result;
+  const auto game = std::make_unique<TScriptGame>();
+  if (LoadGameFor(request.Operands[0], game.get(), &result)) result.Text = GameJson(game->FullPath, game->Game);
+  return result;
+}
+
 TCommandResult Run(const TScriptRequest& request, const std::string& programDir) {
   std::string why;
   if (!LoadScriptTable(request.Table, programDir, &why)) return Trouble(why);
   switch (request.Command) {
     case ScriptCommand::Report: return Report(request);
     case ScriptCommand::Types: return Types(request);
-    default: break;
+    case ScriptCommand::Diff: return Diff(request);
+    case ScriptCommand::Json: return Json(request);
+    case ScriptCommand::Help:
+    case ScriptCommand::Version: break;
   }
-  return Trouble("varnok: not built yet");
+  return TCommandResult();
 }
 
 int WriteFailed(const TScriptStreams& streams, int error, int status) {

@@ -39,7 +39,7 @@ cases=(
   "2|varnok: GAME4.SAV: Cannot open it: No such file or directory|--diff 1 4"
   "2|varnok: ?[2J.SAV: Cannot open it: No such file or directory|--json ${esc}[2J.SAV"
   "2|varnok: $demo/NONE.DAT: file not found: No such file or directory|--types --table $demo/NONE.DAT"
-  "2|varnok: $demo: disk read error: Is a directory|--report --table $demo 3"
+  "2|varnok: $demo: file access denied: Is a directory|--report --table $demo 3"
 )
 before=$(files_now)
 for c in "${cases[@]}"; do

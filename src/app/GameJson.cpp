@@ -1,0 +1,138 @@
+#include "app/GameJson.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "app/ScriptOutput.h"
+#include "gamedata/GameFields.h"
+#include "gamedata/NameField.h"
+#include "gamedata/NameTables.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json TextValue(const std::uint8_t* bytes, std::size_t size) {
+  return {{"text", Utf8FromCp437(gamedata::NameFieldToStr(bytes, size))},
+          {"bytes", gamedata::HexBytes(bytes, size)}};
+}
+
+// A field's value: a text as both forms, bytes in hexadecimal, anything
+// else as its number (a difficulty as shown, -2 to 2).
+ordered_json FieldValue(const gamedata::TField& field, const std::uint8_t* bytes) {
+  switch (field.Show) {
+    case gamedata::TFieldShow::Text: return TextValue(bytes, field.Size);
+    case gamedata::TFieldShow::Bytes: return gamedata::HexBytes(bytes, field.Size);
+    default: return *gamedata::FieldNumber(field, bytes);
+  }
+}
+
+ordered_json NameOrNull(const std::string& name) {
+  return name.empty() ? ordered_json(nullptr) : ordered_json(Utf8FromCp437(name));
+}
+
+const char* CategoryName(gamedata::TUnitCategory category) {
+  switch (category) {
+    case gamedata::TUnitCategory::Hero: return "hero";
+    case gamedata::TUnitCategory::Volunteer: return "volunteer";
+    case gamedata::TUnitCategory::Regular: break;
+  }
+  return "regular";
+}
+
+ordered_json Unit(const gamedata::TSavedGame& game, int player, std::size_t rosterIndex) {
+  const std::size_t offset = game.RosterSlots[player][rosterIndex];
+  const std::size_t record = offset / gamedata::kUnitRecordSize;
+  const std::uint8_t* bytes = game.File.Bytes.data() + gamedata::UnitRecordPos(game, record);
+  ordered_json fields = ordered_json::object();
+  std::int64_t type = 0, item = 0;
+  for (const gamedata::TField& field : gamedata::UnitRecordFields()) {
+    fields[std::string(field.Name)] = FieldValue(field, bytes + field.Pos);
+    if (field.Show == gamedata::TFieldShow::Type) type = *gamedata::FieldNumber(field, bytes + field.Pos);
+    if (field.Show == gamedata::TFieldShow::MagicItem) item = *gamedata::FieldNumber(field, bytes + field.Pos);
+  }
+  const auto itemIndex = static_cast<unsigned>(item);
+  return {
+      {"slot", record / 2},
+      {"record", record},
+      {"category", CategoryName(gamedata::UnitCategory(game, player, rosterIndex))},
+      {"fields", fields},
+      {"type", {{"number", type}, {"name", NameOrNull(gamedata::EquipmentTypeName(static_cast<unsigned>(type)))}}},
+      {"item",
+       {{"number", item},
+        {"name", itemIndex < gamedata::MagicItemNames.size() ? ordered_json(gamedata::MagicItemNames[itemIndex])
+                                                             : ordered_json(nullptr)}}},
+  };
+}
+
+}  // namespace
+
+std::string GameJson(const std::string& fullPath, const gamedata::TSavedGame& game) {
+  const std::vector<std::uint8_t>& bytes = game.File.Bytes;
+  // The game-wide fields by name; the characters' and the funding's are
+  // taken out of this map into their own sections below.
+  std::map<std::string, ordered_json, std::less<>> wide;
+  std::vector<std::string> order;
+  for (const gamedata::TField& field : gamedata::GameWideFields(game, bytes.size())) {
+    if (field.Pos > bytes.size() || field.Size > bytes.size() - field.Pos) continue;
+    order.emplace_back(field.Name);
+    wide[order.back()] = FieldValue(field, bytes.data() + field.Pos);
+  }
+  const auto take = [&](const std::string& name) {
+    const auto at = wide.find(name);
+    if (at == wide.end()) return ordered_json(nullptr);
+    ordered_json value = std::move(at->second);
+    wide.erase(at);
+    return value;
+  };
+
+  ordered_json characters = ordered_json::array();
+  for (int p = 0; p < gamedata::kPlayerCount; ++p) {
+    const std::string player = "Player " + std::to_string(p + 1);
+    ordered_json advantages = ordered_json::object();
+    for (std::string_view label : gamedata::AdvantageNames)
+      advantages[std::string(label)] = take(player + " advantage " + std::string(label));
+    characters.push_back({{"player", p + 1}, {"name", take(player + " character name")}, {"advantages", advantages}});
+  }
+  ordered_json research = ordered_json::object();
+  for (std::string_view row : gamedata::ResearchRowLabels) {
+    const std::string unitClass = gamedata::LabelText(row);
+    ordered_json categories = ordered_json::object();
+    for (std::string_view column : gamedata::ResearchColumnNames)
+      categories[std::string(column)] = take("Research funding " + unitClass + "/" + std::string(column));
+    research[unitClass] = categories;
+  }
+  ordered_json gameWide = ordered_json::object();
+  for (const std::string& name : order)
+    if (const auto at = wide.find(name); at != wide.end()) gameWide[name] = at->second;
+  gameWide["Turn limit"] = game.TurnLimit;
+
+  ordered_json players = ordered_json::array();
+  for (int p = 0; p < gamedata::kPlayerCount; ++p) {
+    ordered_json units = ordered_json::array();
+    for (std::size_t i = 0; i < game.Rosters[p].size(); ++i) units.push_back(Unit(game, p, i));
+    players.push_back({{"player", p + 1}, {"units", units}});
+  }
+
+  const ordered_json document = {
+      {"file", fullPath},
+      {"size", bytes.size()},
+      {"layout",
+       {{"unitTable", game.UnitTablePos},
+        {"turnBlock", game.TurnBlockPos},
+        {"goldBlock", game.GoldBlockPos},
+        {"characterBlock", game.CharacterBlockPos},
+        {"expectedEnd", game.ExpectedEnd}}},
+      {"campaign", game.IsCampaign},
+      {"game", gameWide},
+      {"characters", characters},
+      {"research", research},
+      {"players", players},
+  };
+  return document.dump(2, ' ', true, ordered_json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace app
