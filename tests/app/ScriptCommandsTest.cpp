@@ -3,6 +3,8 @@
 // status 2 and one line on standard error, nothing on standard output and
 // no file written; a failed read of VARNOK.CFG or of the equipment table
 // is told with its file and cause, never through the run-time error report.
+// A game whose save did not finish is described as it is on the disk, its
+// journal told of and left alone.
 #include "app/ScriptCommands.h"
 
 #include <fcntl.h>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "Installation.h"
+#include "gamedata/FileRecord.h"
+#include "gamedata/Journal.h"
 #include "platform/system/Fault.h"
 
 namespace {
@@ -115,6 +119,30 @@ TEST(ScriptCommands, FailedReadsOfTheConfigurationAndTheTableNameTheirFile) {
     EXPECT_EQ(o.err, c.message);
     EXPECT_EQ(o.out, "");
   }
+}
+
+TEST(ScriptCommands, AGameWithAJournalIsDescribedAsOnTheDiskAndTheJournalLeftAlone) {
+  apptest::Installation inst;
+  inst.Configure();
+  const std::string path = inst.WriteGame("GAME3.SAV", Game());
+  // A save of a new morale for the first unit got as far as the game.
+  const fixtures::Bytes before = fixtures::ReadFileBytes(path);
+  const std::uint64_t morale = fixtures::PositionsOf(Game()).unitTablePos + 51;
+  fixtures::Bytes after = before;
+  after[morale] = 77;
+  ASSERT_EQ(gamedata::WriteJournal(path, {{morale, {77}}}, before, gamedata::ContentsDigest(before)), 0);
+  fixtures::WriteFileBytes(path, after);
+  const std::string journal = inst.ReadFile(gamedata::JournalPath(path));
+  const std::vector<std::string> files = Files(inst);
+
+  const Outcome o = RunWith(inst, {"--report", "3"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err,
+            "varnok: GAME3.SAV: a save of it did not finish; described as it is on the disk, its journal left alone\n");
+  EXPECT_NE(o.out.find("\nFirst                      0  ---    0   77"), std::string::npos) << o.out;
+  EXPECT_EQ(inst.ReadFile(gamedata::JournalPath(path)), journal);
+  EXPECT_EQ(fixtures::ReadFileBytes(path), after);
+  EXPECT_EQ(Files(inst), files);
 }
 
 }  // namespace

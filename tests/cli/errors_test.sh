@@ -3,9 +3,9 @@
 # status 2, writing nothing to standard output and no file anywhere: unknown
 # and misused options (named terminal-safe, with the usage), wrong operand
 # counts (the command's usage line), a missing equipment table, refused
-# games (names terminal-safe), --raw to a terminal; a journal beside a game
-# is told in one line and left alone; a failed write to standard output is
-# status 2 with its cause.
+# games (names terminal-safe), --raw to a terminal; a file planted as a
+# game's journal is left alone; no command writes a file; a failed write to
+# standard output is status 2 with its cause.
 . "$(dirname "$0")/lib.sh"
 
 cli_config "$demo/MAGEQUIP.DAT"
@@ -94,13 +94,23 @@ if command -v script >/dev/null; then
   grep -q "status=0" "$out/tty" || fail "the text form to a terminal: $(cat -v "$out/tty")"
 fi
 
-# -- A journal beside the game (a save that did not finish): one line, the
-# game described as it is, the journal left as it is.
+# -- A file planted under the journal's name that is no journal: the game is
+# described as it is, the file left as it was, nothing said about it.
 printf 'not a journal of ours' >"$demo/.GAME1.SAV.journal"
 cp "$demo/.GAME1.SAV.journal" "$CLI_DIR/journal"
 expect 0 --report 1
-cmp -s "$demo/.GAME1.SAV.journal" "$CLI_DIR/journal" || fail "the journal changed"
+[ ! -s "$out/stderr" ] || fail "a planted journal: $(cat "$out/stderr")"
+cmp -s "$demo/.GAME1.SAV.journal" "$CLI_DIR/journal" || fail "the planted journal changed"
 rm "$demo/.GAME1.SAV.journal"
+
+# -- Commands that succeed write no file either.
+before=$(files_now)
+for cmd in "--report 1" "--report --raw 2" "--types --class archer" "--json 3" "--diff 1 2"; do
+  # shellcheck disable=SC2086
+  run $cmd
+  [ "$status" -le 1 ] || fail "$cmd: status $status: $(cat "$out/stderr")"
+done
+[ "$(files_now)" = "$before" ] || fail "a command wrote a file: $(diff <(echo "$before") <(files_now) || true)"
 
 # -- Writes to standard output that fail: status 2 and the cause, no crash.
 for cmd in "--report 3" "--types" "--help"; do
