@@ -16,8 +16,10 @@ namespace {
 using nlohmann::ordered_json;
 
 ordered_json TextValue(const std::uint8_t* bytes, std::size_t size) {
-  return {{"text", Utf8FromCp437(gamedata::NameFieldToStr(bytes, size))},
-          {"bytes", gamedata::HexBytes(bytes, size)}};
+  ordered_json value = ordered_json::object();
+  value["text"] = Utf8FromCp437(gamedata::NameFieldToStr(bytes, size));
+  value["bytes"] = gamedata::HexBytes(bytes, size);
+  return value;
 }
 
 // A field's value: a text as both forms, bytes in hexadecimal, anything
@@ -55,17 +57,19 @@ ordered_json Unit(const gamedata::TSavedGame& game, int player, std::size_t rost
     if (field.Show == gamedata::TFieldShow::MagicItem) item = *gamedata::FieldNumber(field, bytes + field.Pos);
   }
   const auto itemIndex = static_cast<unsigned>(item);
-  return {
-      {"slot", record / 2},
-      {"record", record},
-      {"category", CategoryName(gamedata::UnitCategory(game, player, rosterIndex))},
-      {"fields", fields},
-      {"type", {{"number", type}, {"name", NameOrNull(gamedata::EquipmentTypeName(static_cast<unsigned>(type)))}}},
-      {"item",
-       {{"number", item},
-        {"name", itemIndex < gamedata::MagicItemNames.size() ? ordered_json(gamedata::MagicItemNames[itemIndex])
-                                                             : ordered_json(nullptr)}}},
-  };
+  ordered_json unit = ordered_json::object();
+  unit["slot"] = record / 2;
+  unit["record"] = record;
+  unit["category"] = CategoryName(gamedata::UnitCategory(game, player, rosterIndex));
+  unit["fields"] = std::move(fields);
+  ordered_json& typeValue = unit["type"];
+  typeValue["number"] = type;
+  typeValue["name"] = NameOrNull(gamedata::EquipmentTypeName(static_cast<unsigned>(type)));
+  ordered_json& itemValue = unit["item"];
+  itemValue["number"] = item;
+  itemValue["name"] = itemIndex < gamedata::MagicItemNames.size() ? ordered_json(gamedata::MagicItemNames[itemIndex])
+                                                                  : ordered_json(nullptr);
+  return unit;
 }
 
 }  // namespace
@@ -95,7 +99,10 @@ std::string GameJson(const std::string& fullPath, const gamedata::TSavedGame& ga
     ordered_json advantages = ordered_json::object();
     for (std::string_view label : gamedata::AdvantageNames)
       advantages[std::string(label)] = take(player + " advantage " + std::string(label));
-    characters.push_back({{"player", p + 1}, {"name", take(player + " character name")}, {"advantages", advantages}});
+    ordered_json& character = characters.emplace_back(ordered_json::object());
+    character["player"] = p + 1;
+    character["name"] = take(player + " character name");
+    character["advantages"] = std::move(advantages);
   }
   ordered_json research = ordered_json::object();
   for (std::string_view row : gamedata::ResearchRowLabels) {
@@ -103,35 +110,36 @@ std::string GameJson(const std::string& fullPath, const gamedata::TSavedGame& ga
     ordered_json categories = ordered_json::object();
     for (std::string_view column : gamedata::ResearchColumnNames)
       categories[std::string(column)] = take("Research funding " + unitClass + "/" + std::string(column));
-    research[unitClass] = categories;
+    research[unitClass] = std::move(categories);
   }
   ordered_json gameWide = ordered_json::object();
   for (const std::string& name : order)
-    if (const auto at = wide.find(name); at != wide.end()) gameWide[name] = at->second;
+    if (const auto at = wide.find(name); at != wide.end()) gameWide[name] = std::move(at->second);
   gameWide["Turn limit"] = game.TurnLimit;
 
   ordered_json players = ordered_json::array();
   for (int p = 0; p < gamedata::kPlayerCount; ++p) {
     ordered_json units = ordered_json::array();
     for (std::size_t i = 0; i < game.Rosters[p].size(); ++i) units.push_back(Unit(game, p, i));
-    players.push_back({{"player", p + 1}, {"units", units}});
+    ordered_json& playerValue = players.emplace_back(ordered_json::object());
+    playerValue["player"] = p + 1;
+    playerValue["units"] = std::move(units);
   }
 
-  const ordered_json document = {
-      {"file", fullPath},
-      {"size", bytes.size()},
-      {"layout",
-       {{"unitTable", game.UnitTablePos},
-        {"turnBlock", game.TurnBlockPos},
-        {"goldBlock", game.GoldBlockPos},
-        {"characterBlock", game.CharacterBlockPos},
-        {"expectedEnd", game.ExpectedEnd}}},
-      {"campaign", game.IsCampaign},
-      {"game", gameWide},
-      {"characters", characters},
-      {"research", research},
-      {"players", players},
-  };
+  ordered_json document = ordered_json::object();
+  document["file"] = fullPath;
+  document["size"] = bytes.size();
+  ordered_json& layout = document["layout"];
+  layout["unitTable"] = game.UnitTablePos;
+  layout["turnBlock"] = game.TurnBlockPos;
+  layout["goldBlock"] = game.GoldBlockPos;
+  layout["characterBlock"] = game.CharacterBlockPos;
+  layout["expectedEnd"] = game.ExpectedEnd;
+  document["campaign"] = game.IsCampaign;
+  document["game"] = std::move(gameWide);
+  document["characters"] = std::move(characters);
+  document["research"] = std::move(research);
+  document["players"] = std::move(players);
   return document.dump(2, ' ', true, ordered_json::error_handler_t::replace) + "\n";
 }
 

@@ -1,9 +1,9 @@
 #include "app/ScriptCommands.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -16,6 +16,7 @@
 #include "editor/GameDialog.h"
 #include "gamedata/GameChanges.h"
 #include "gamedata/NameTables.h"
+#include "platform/system/FailureCause.h"
 #include "platform/system/TerminalText.h"
 #include "reports/GameReport.h"
 #include "reports/TypeSpecsReport.h"
@@ -155,7 +156,7 @@ TCommandResult Run(const TScriptRequest& request, const std::string& programDir)
 }
 
 int WriteFailed(const TScriptStreams& streams, int error, int status) {
-  (void)WriteAll(streams.Err, std::string("varnok: cannot write to standard output: ") + std::strerror(error) + "\n");
+  (void)WriteAll(streams.Err, "varnok: cannot write to standard output: " + sys::CauseText(error) + "\n");
   return status;
 }
 
