@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -180,7 +181,12 @@ int RunScript(int argc, char* const argv[], const std::string& programDir, const
                    "file or a pipe\n");
     return kScriptTrouble;
   }
-  const TCommandResult result = Run(request, programDir);
+  TCommandResult result;
+  try {
+    result = Run(request, programDir);
+  } catch (const std::exception& e) {  // out of memory, or the like: told, never an abort
+    result = Trouble(std::string("varnok: ") + e.what());
+  }
   (void)WriteAll(streams.Err, result.Notes);
   if (!result.Trouble.empty()) {
     (void)WriteAll(streams.Err, sys::TerminalText(result.Trouble) + "\n");
