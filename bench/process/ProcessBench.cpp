@@ -177,20 +177,22 @@ int main(int argc, char** argv) {
   Row("`varnok`: start to the Open dialog drawn", "bare C ncursesw program", Interleave(o.pairs, open, bare(bareC)),
       true, false);
 
-  // The commands without a screen, each against the program's own shortest run.
-  const auto version = [&] { return StartToEnd({varnok, "--version"}, demo); };
+  // The commands without a screen, each against the program's own shortest
+  // run, standard output to a file as a script would send it.
+  const std::string written = scratch / "written";
+  const auto version = [&] { return StartToEnd({varnok, "--version"}, demo, 0, written); };
   const auto command = [&](std::vector<std::string> args, int status) {
     args.insert(args.begin(), varnok);
-    return [&, args, status] { return StartToEnd(args, demo, status); };
+    return [&, args, status] { return StartToEnd(args, demo, status, written); };
   };
-  Row("`varnok --report GAME3.SAV`, start to end", "`varnok --version`",
+  Row("`varnok --report GAME3.SAV >file`, start to end", "`varnok --version >file`",
       Interleave(o.pairs, command({"--report", "GAME3.SAV"}, 0), version), true, true);
-  Row("`varnok --json GAME3.SAV`, start to end", "`varnok --version`",
+  Row("`varnok --json GAME3.SAV >file`, start to end", "`varnok --version >file`",
       Interleave(o.pairs, command({"--json", "GAME3.SAV"}, 0), version), true, true);
   WriteLaterTurn(demo, "TURN2.SAV");
-  Row("`varnok --diff GAME1.SAV TURN2.SAV` (11 fields differ: status 1), start to end", "`varnok --version`",
+  Row("`varnok --diff GAME1.SAV TURN2.SAV >file` (11 fields differ: status 1), start to end", "`varnok --version >file`",
       Interleave(o.pairs, command({"--diff", "GAME1.SAV", "TURN2.SAV"}, 1), version), true, true);
-  Row("`varnok --diff GAME1.SAV GAME3.SAV` (two other games: 3,000 lines), start to end", "`varnok --version`",
+  Row("`varnok --diff GAME1.SAV GAME3.SAV >file` (two other games: 3,000 lines), start to end", "`varnok --version >file`",
       Interleave(o.pairs, command({"--diff", "GAME1.SAV", "GAME3.SAV"}, 1), version), true, true);
 
   if (!base.empty()) {
