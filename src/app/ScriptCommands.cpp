@@ -177,8 +177,7 @@ int RunScript(int argc, char* const argv[], const std::string& programDir, const
   }
   if (request.Raw && isatty(streams.Out)) {
     (void)WriteAll(streams.Err,
-                   "varnok: --raw writes the report's bytes unchanged, which a terminal would obey: send them to a "
-                   "file or a pipe\n");
+                   "varnok: --raw writes bytes a terminal would obey: send them to a file or a pipe\n");
     return kScriptTrouble;
   }
   TCommandResult result;

@@ -88,7 +88,7 @@ chmod u+w "$demo/GAME2.SAV"
 if command -v script >/dev/null; then
   script -qec "cd '$demo' && '$CLI_DIR/bin/varnok' --report --raw 3; echo \"status=\$?\"" /dev/null >"$out/tty" 2>&1 || true
   grep -q "status=2" "$out/tty" || fail "--raw to a terminal: $(cat -v "$out/tty")"
-  grep -qF "varnok: --raw writes the report's bytes unchanged" "$out/tty" || fail "--raw to a terminal: no reason"
+  grep -qF "varnok: --raw writes bytes a terminal would obey: send them to a file or a pipe" "$out/tty" || fail "--raw to a terminal: no reason"
   ! grep -qF "PLAYER 1" "$out/tty" || fail "--raw wrote the report to a terminal"
   script -qec "cd '$demo' && '$CLI_DIR/bin/varnok' --report 3; echo \"status=\$?\"" /dev/null >"$out/tty" 2>&1 || true
   grep -q "status=0" "$out/tty" || fail "the text form to a terminal: $(cat -v "$out/tty")"
