@@ -9,6 +9,7 @@
 #include "common/AppState.h"
 #include "common/HelpContexts.h"
 #include "controls/LongInputLine.h"
+#include "gamedata/GameFields.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -21,7 +22,6 @@ namespace editor {
 
 namespace {
 
-constexpr std::int32_t kMaxFunding = 999;
 constexpr std::uint8_t kLabelColor = 7;  // entry of the dialog's palette
 constexpr char kLeftArrow = 27;
 constexpr std::uint8_t kHighestGrade = 9;
@@ -74,7 +74,7 @@ TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Resea
     const int y = FieldY(r);
     for (int k = 0; k < kResearchColumns; ++k) {
       const int x = FieldX(k);
-      auto* field = new controls::TLongInputLine(TRect(x, y, x + 5, y + 1), 3, 0, kMaxFunding, 0);
+      auto* field = new controls::TLongInputLine(TRect(x, y, x + 5, y + 1), 3, 0, gamedata::kMaxFunding, 0);
       Insert(field);
       // Hidden fields still exchange their cell's value with the record.
       if (!ResearchCellShown(r, k)) field->Hide();

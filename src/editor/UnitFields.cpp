@@ -37,13 +37,9 @@ const char* CategoryName(gamedata::TUnitCategory category) {
   return "Regular";
 }
 
-// The field's value when it is within the field's range, else the record's;
-// a refused field is an edit that is not written, so the game counts as
-// changed.
+// The field's value when it is within the field's range, else the record's.
 std::uint16_t Checked(controls::TWordInputLine* line, std::uint16_t recorded) {
-  if (line->ValueInRange()) return line->Value();
-  common::GameModified = true;
-  return recorded;
+  return line->ValueInRange() ? line->Value() : recorded;
 }
 
 // The byte fields' ranges (at most 0 to 100) fit a byte.
@@ -68,20 +64,15 @@ void RestoreRosterName(const gamedata::TUnitRecord& unit) {
 
 }  // namespace
 
-void CommitEditorFields() {
+gamedata::TUnitRecord CommittedUnit() {
   TGameDialog* dialog = Editor();
-  if (CurrentUnit == nullptr || dialog == nullptr) return;
-  dialog->Valid(tv::cmOK);
-  gamedata::TUnitRecord& unit = *CurrentUnit;
-  // A field that refused keeps the record's value: a blank name would empty
+  if (CurrentUnit == nullptr) return {};
+  gamedata::TUnitRecord unit = *CurrentUnit;
+  if (dialog == nullptr) return unit;
+  // A field that refuses keeps the record's value: a blank name would empty
   // the slot and so drop the unit from the game, and a number out of range
   // would be stored cut to its byte.
-  if (dialog->UnitNameLine->HoldsName()) {
-    gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
-  } else {
-    RestoreRosterName(unit);
-    common::GameModified = true;
-  }
+  if (dialog->UnitNameLine->HoldsName()) gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
   unit.Row = Checked(dialog->RowLine, unit.Row);
   unit.Column = Checked(dialog->ColumnLine, unit.Column);
   unit.Dead = CheckedByte(dialog->DeadLine, unit.Dead);
@@ -90,6 +81,25 @@ void CommitEditorFields() {
   unit.Experience = Checked(dialog->ExperienceLine, unit.Experience);
   const std::uint16_t status = dialog->StatusButtons->value;
   unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
+  return unit;
+}
+
+void CommitEditorFields() {
+  TGameDialog* dialog = Editor();
+  if (CurrentUnit == nullptr || dialog == nullptr) return;
+  dialog->Valid(tv::cmOK);
+  const gamedata::TUnitRecord unit = CommittedUnit();
+  // A refused field is an edit that is not written, so the game counts as
+  // changed.
+  if (!dialog->UnitNameLine->HoldsName()) {
+    RestoreRosterName(*CurrentUnit);
+    common::GameModified = true;
+  }
+  for (controls::TWordInputLine* line :
+       {dialog->RowLine, dialog->ColumnLine, dialog->DeadLine, dialog->WoundsLine, dialog->MoraleLine,
+        dialog->ExperienceLine})
+    if (!line->ValueInRange()) common::GameModified = true;
+  *CurrentUnit = unit;
 }
 
 bool CommitEditorFieldsChecked() {

@@ -1,6 +1,14 @@
 #pragma once
 // Moving values between the editor's unit controls and CurrentUnit.
+#include "gamedata/UnitRecord.h"
+
 namespace editor {
+
+// The record CurrentUnit would hold after CommitEditorFields: the unit
+// controls' values, and the record's own where a field would refuse (a
+// blank name, a number outside its range). Asks no field, shows no message
+// and changes nothing. An empty record without a current unit.
+gamedata::TUnitRecord CommittedUnit();
 
 // Copies the unit controls into CurrentUnit. The dialog is validated first
 // so that a refusing field shows its message, but the values are copied all

@@ -12,9 +12,6 @@ namespace gamedata {
 
 namespace {
 
-constexpr std::uint64_t kCharacterNameWidth = 30;
-constexpr std::uint64_t kCharacterBytesOffset = 60;  // four bytes not interpreted
-constexpr std::uint64_t kAdvantagesOffset = 64;      // advantage k of player p at 64 + 2k + p
 constexpr std::array<std::string_view, 3> kStatusNames = {"Dead", "Reserve", "Deployed"};  // 0 to 2
 constexpr std::int64_t kDifficultyShift = 2;  // item 0 is "-2"
 
@@ -92,7 +89,9 @@ std::vector<TField> GameWideFields(const TSavedGame& game, std::uint64_t fileSiz
     }
     addRanged(name, characters + offset, 1, TFieldShow::Difficulty, -kDifficultyShift, 2);
   }
-  std::stable_sort(fields.begin(), fields.end(), [](const TField& a, const TField& b) { return a.Pos < b.Pos; });
+  // Only funding counted back from the end of a short file lies elsewhere.
+  const auto byPos = [](const TField& a, const TField& b) { return a.Pos < b.Pos; };
+  if (!std::is_sorted(fields.begin(), fields.end(), byPos)) std::stable_sort(fields.begin(), fields.end(), byPos);
   return fields;
 }
 
