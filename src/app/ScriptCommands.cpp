@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameJson.h"
+#include "app/OpenedGame.h"
 #include "app/ScriptArguments.h"
 #include "app/ScriptInput.h"
 #include "browser/DisplayList.h"
@@ -74,13 +75,14 @@ TCommandResult Report(const TScriptRequest& request) {
   TCommandResult result;
   const auto loaded = std::make_unique<TScriptGame>();
   if (!LoadGameFor(request.Operands[0], loaded.get(), &result)) return result;
-  const TScriptGame& game = *loaded;
-  const std::string title = editor::OpenedTitle(game.Game);
+  // What Print game writes right after the game is opened.
+  const std::string title = editor::OpenedTitle(loaded->Game);
+  const gamedata::TSavedGame shown = OpenedGame(loaded->Game);
   if (request.Raw) {
-    result.Text = reports::GameReportText(game.FullPath, title, game.Game);
+    result.Text = reports::GameReportText(loaded->FullPath, title, shown);
     return result;
   }
-  std::vector<std::string> lines = reports::GameReportLines(game.FullPath, title, game.Game);
+  std::vector<std::string> lines = reports::GameReportLines(loaded->FullPath, title, shown);
   // The first line is the host's path, not the game's text: it stays as the
   // host spells it, with control bytes made harmless.
   result.Text = sys::TerminalText(lines.front()) + "\n";
