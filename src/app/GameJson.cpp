@@ -49,10 +49,14 @@ ordered_json Unit(const gamedata::TSavedGame& game, int player, std::size_t rost
   const std::size_t offset = game.RosterSlots[player][rosterIndex];
   const std::size_t record = offset / gamedata::kUnitRecordSize;
   const std::uint8_t* bytes = game.File.Bytes.data() + gamedata::UnitRecordPos(game, record);
+  const std::vector<gamedata::TField>& described = gamedata::UnitRecordFields();
+  // The names are the description's, each once: appended without a look-up.
   ordered_json fields = ordered_json::object();
+  auto& members = fields.get_ref<ordered_json::object_t&>();
+  members.reserve(described.size());
   std::int64_t type = 0, item = 0;
-  for (const gamedata::TField& field : gamedata::UnitRecordFields()) {
-    fields[std::string(field.Name)] = FieldValue(field, bytes + field.Pos);
+  for (const gamedata::TField& field : described) {
+    members.emplace_back(std::string(field.Name), FieldValue(field, bytes + field.Pos));
     if (field.Show == gamedata::TFieldShow::Type) type = *gamedata::FieldNumber(field, bytes + field.Pos);
     if (field.Show == gamedata::TFieldShow::MagicItem) item = *gamedata::FieldNumber(field, bytes + field.Pos);
   }
