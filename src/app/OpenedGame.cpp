@@ -7,12 +7,11 @@
 
 namespace app {
 
-gamedata::TSavedGame OpenedGame(const gamedata::TSavedGame& game) {
-  gamedata::TSavedGame shown = game;
+void ShowAsOpened(gamedata::TSavedGame& game) {
   const std::uint16_t turn = game.TurnLimit > 0 ? std::min(game.CurrentTurn, game.TurnLimit) : 0;
-  shown.CurrentTurn = turn == 0 ? 1 : turn;
-  if (game.Rosters[gamedata::kPlayer1].empty()) return shown;
-  auto* unit = reinterpret_cast<std::uint8_t*>(&gamedata::RosterUnit(shown, gamedata::kPlayer1, 0));
+  game.CurrentTurn = turn == 0 ? 1 : turn;
+  if (game.Rosters[gamedata::kPlayer1].empty()) return;
+  auto* unit = reinterpret_cast<std::uint8_t*>(&gamedata::RosterUnit(game, gamedata::kPlayer1, 0));
   for (const gamedata::TField& field : gamedata::UnitRecordFields()) {
     if (!field.HasRange) continue;
     std::uint8_t* at = unit + field.Pos;
@@ -22,7 +21,6 @@ gamedata::TSavedGame OpenedGame(const gamedata::TSavedGame& game) {
     else
       gamedata::WriteLE(at, static_cast<std::uint16_t>(held));
   }
-  return shown;
 }
 
 }  // namespace app

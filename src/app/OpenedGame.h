@@ -5,10 +5,10 @@
 
 namespace app {
 
-// game with what the editor's fields hold on opening: the turn field shows
-// the turn held to 0 to the turn limit (0 when the battle has none), which
-// reports as 1 when it is 0; the focused unit, player 1's first, shows each
-// of its numbers held to its field's range. The rest is game's own.
-gamedata::TSavedGame OpenedGame(const gamedata::TSavedGame& game);
+// Puts into game what the editor's fields hold on opening: the turn field
+// shows the turn held to 0 to the turn limit (0 when the battle has none),
+// which reports as 1 when it is 0; the focused unit, player 1's first,
+// shows each of its numbers held to its field's range. The rest stays.
+void ShowAsOpened(gamedata::TSavedGame& game);
 
 }  // namespace app

@@ -77,7 +77,8 @@ TCommandResult Report(const TScriptRequest& request) {
   if (!LoadGameFor(request.Operands[0], loaded.get(), &result)) return result;
   // What Print game writes right after the game is opened.
   const std::string title = editor::OpenedTitle(loaded->Game);
-  const gamedata::TSavedGame shown = OpenedGame(loaded->Game);
+  gamedata::TSavedGame& shown = loaded->Game;
+  ShowAsOpened(shown);
   if (request.Raw) {
     result.Text = reports::GameReportText(loaded->FullPath, title, shown);
     return result;
