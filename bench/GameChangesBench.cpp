@@ -5,7 +5,8 @@
 // over the patch's (the budget: at most 5 with all 200 slots changed), and
 // "ratio_image" over the making of the image the list is taken from (the
 // file's bytes with the patch laid over them, SaveImage); the list's time
-// should grow in step with the number of changes.
+// should grow in step with the number of changes. "has_changes_us" is the
+// test without the list (HasChanges), for the changed mark.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -76,6 +77,7 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
   double patchTime = 0;
   double imageTime = 0;
   double changesTime = 0;
+  double hasTime = 0;
   std::size_t listed = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -88,6 +90,9 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
     const std::vector<std::uint8_t> saved = gamedata::SaveImage(game, values);
     benchmark::DoNotOptimize(saved.data());
     const auto t3 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(gamedata::HasChanges(from, to));
+    const auto t4 = std::chrono::steady_clock::now();
+    hasTime += Seconds(t4 - t3);
     patchTime += Seconds(t1 - t0);
     changesTime += Seconds(t2 - t1);
     imageTime += Seconds(t3 - t2);
@@ -98,6 +103,7 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
   state.counters["patch_us"] = patchTime / n * 1e6;
   state.counters["changes_us"] = changesTime / n * 1e6;
   state.counters["image_us"] = imageTime / n * 1e6;
+  state.counters["has_changes_us"] = hasTime / n * 1e6;
   state.counters["ratio"] = patchTime > 0 ? changesTime / patchTime : 0;
   state.counters["ratio_image"] = imageTime > 0 ? changesTime / imageTime : 0;
   state.counters["changes"] = static_cast<double>(listed);

@@ -19,6 +19,7 @@
 #include "editor/UnitNameLine.h"
 #include "gamedata/GameFields.h"
 #include "gamedata/NameField.h"
+#include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
@@ -139,7 +140,8 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   RowLine = new controls::TWordInputLine(TRect(63, 20, 68, 21), 5, 0, 65535, 0);
   Insert(RowLine);
   Insert(new tv::TLabel(TRect(58, 20, 62, 21), "R~o~w", RowLine));
-  StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24), {"Dead", "Reserve", "Deployed", "Broken"});
+  StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24),
+                                     {gamedata::StatusItemNames.begin(), gamedata::StatusItemNames.end()});
   Insert(StatusButtons);
   Insert(new tv::TLabel(TRect(35, 22, 43, 23), "St~a~tus", StatusButtons));
 }

@@ -194,6 +194,25 @@ TGameChanges GameChanges(const TGameImage& from, const TGameImage& to, const TTy
   return result;
 }
 
+bool HasChanges(const TGameImage& from, const TGameImage& to) {
+  const std::vector<TField> fieldsA = GameWideFields(*from.Game, from.Bytes->size());
+  const std::vector<TField> fieldsB = GameWideFields(*to.Game, to.Bytes->size());
+  std::array<const TField*, kGameWideFieldCount> byId{};
+  for (const TField& f : fieldsB) byId[f.Id] = &f;
+  for (const TField& f : fieldsA) {
+    const TField* g = byId[f.Id];
+    if (g == nullptr || !Inside(*from.Bytes, f.Pos, f.Size) || !Inside(*to.Bytes, g->Pos, g->Size)) continue;
+    const std::uint8_t* a = from.Bytes->data() + f.Pos;
+    const std::uint8_t* b = to.Bytes->data() + g->Pos;
+    if (!Equal(a, b, f.Size) && !SaveMade(f, a, b)) return true;
+  }
+  // Every byte of a unit record belongs to a field, and none is save-made.
+  const std::uint64_t tableA = from.Game->UnitTablePos;
+  const std::uint64_t tableB = to.Game->UnitTablePos;
+  return Inside(*from.Bytes, tableA, kUnitTableSize) && Inside(*to.Bytes, tableB, kUnitTableSize) &&
+         std::memcmp(from.Bytes->data() + tableA, to.Bytes->data() + tableB, kUnitTableSize) != 0;
+}
+
 std::string ChangeText(const TFieldChange& change) {
   std::string text = change.Field + ' ' + change.Old + ' ' + kChangeArrow + ' ' + change.New;
   if (!change.Note.empty()) text += " (" + change.Note + ')';

@@ -49,8 +49,9 @@ TEST_F(ChangesListTest, AUnitShownHasItsValuesHeldToTheFields) {
   editor::UnitList->FocusItem(0);
   const std::string arrow(1, gamedata::kChangeArrow);
   EXPECT_EQ(Lines(Changes().Changes),
-            (std::vector<std::string>{"Player 1, unit 6 \"Proud\": Morale 120 " + arrow + " 100 (120 is outside 0 to 100)",
-                                      "Player 1, unit 6 \"Proud\": Status 3 " + arrow + " Broken"}));
+            (std::vector<std::string>{
+                "Player 1, unit 6 \"Proud\": Morale 120 " + arrow + " 100 (120 is outside 0 to 100)",
+                "Player 1, unit 6 \"Proud\": Status 3 " + arrow + " Broken"}));
 }
 
 // Edits at random through the controls: every byte the save would change
