@@ -1,5 +1,6 @@
-// Varnok: answers --help and --version at once; otherwise starts the
-// application on the terminal and runs it until Exit.
+// Varnok: answers options (--help, --version and the commands without a
+// screen) at once; otherwise starts the application on the terminal and
+// runs it until Exit.
 // The terminal driver restores the terminal on every way out: its
 // destructor here, the fatal I/O error report, exceptions and signals.
 // SIGINT, SIGTERM and SIGHUP end the run like a quit; the changes to the
@@ -19,6 +20,7 @@
 #include "app/CommandLine.h"
 #include "app/EditorApp.h"
 #include "app/Rescue.h"
+#include "app/ScriptCommands.h"
 #include "platform/screen/CursesDriver.h"
 #include "platform/system/Paths.h"
 #include "platform/system/TerminalText.h"
@@ -39,16 +41,17 @@ int main(int argc, char** argv) {
   // A write past the file-size limit (ulimit -f) fails with "File too large"
   // and is told like any failed write; it never ends the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  // These arguments need no terminal and touch no file. The argument itself
-  // is never echoed: it may hold bytes a terminal would obey.
   const std::string_view argument = argc > 1 ? argv[1] : "";
   switch (app::KindOfArgument(argument)) {
-    case app::ArgumentKind::Help:
-      return Print(app::kHelpText, stdout, 0);
-    case app::ArgumentKind::Version:
-      return Print(app::kVersionText, stdout, 0);
+    case app::ArgumentKind::Options:
+      // These need no terminal and write no file. A reader that went away
+      // makes a write fail, told with status 2; it never ends the program.
+      std::signal(SIGPIPE, SIG_IGN);
+      return app::RunScript(argc, argv, sys::ProgramDir(argc > 0 ? argv[0] : "varnok"));
     case app::ArgumentKind::Bad:
       // On a terminal the usage box says it; without one, standard error.
+      // The argument itself is never echoed: it may hold bytes a terminal
+      // would obey.
       if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return Print(app::kUsageLines, stderr, 1);
       break;
     case app::ArgumentKind::Game:

@@ -26,11 +26,12 @@ Run StartToFrame(const std::vector<std::string>& argv, const std::string& dir, s
   return run;
 }
 
-Run StartToEnd(const std::vector<std::string>& argv, const std::string& dir) {
+Run StartToEnd(const std::vector<std::string>& argv, const std::string& dir, int exitStatus,
+               const std::string& stdoutPath) {
   Run run;
-  PtyProcess p(argv, dir);
+  PtyProcess p(argv, dir, stdoutPath);
   int status = 0;
-  run.ok = p.WaitExit(&run.cpu, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.ok = p.WaitExit(&run.cpu, &status) && WIFEXITED(status) && WEXITSTATUS(status) == exitStatus;
   run.wall = NowSeconds() - p.started();
   return run;
 }

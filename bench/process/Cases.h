@@ -22,8 +22,10 @@ struct Run {
 // empty) and waits for the end.
 Run StartToFrame(const std::vector<std::string>& argv, const std::string& dir, std::string_view marker,
                  std::string_view endKeys);
-// A program that draws nothing: start to end.
-Run StartToEnd(const std::vector<std::string>& argv, const std::string& dir);
+// A program that draws nothing: start to end, which must be with exitStatus;
+// its standard output to the file stdoutPath when one is named.
+Run StartToEnd(const std::vector<std::string>& argv, const std::string& dir, int exitStatus = 0,
+               const std::string& stdoutPath = "");
 // `varnok 3` in dir: Down and Up, `keys` in all, each awaited on the
 // screen; the CPU, the write calls and the bytes per key, start-up excluded,
 // and the bytes of the first frame.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,21 @@ void WriteSavedGames(const fs::path& dir, int count) {
     bytes.replace(0, title.size(), title);
     std::ofstream(dir / ("GAME" + std::to_string(i) + ".SAV"), std::ios::binary) << bytes;
   }
+}
+
+// GAME1.SAV of dir as a later turn might leave it: the morale of its first
+// ten unit records and player 1's gold changed, written as next to it.
+void WriteLaterTurn(const fs::path& dir, const std::string& next) {
+  std::ifstream in(dir / "GAME1.SAV", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  const std::size_t cells = u16(31) * u16(33), auxPos = 139 + 19 * cells;
+  const std::size_t units = auxPos + 2 + 30 * u16(auxPos), gold = units + 15400 + 2 * cells + 14;
+  for (std::size_t r = 0; r < 10; ++r) bytes[units + 77 * r + 51] = static_cast<char>(40 + r);
+  bytes[gold] = static_cast<char>(bytes[gold] + 7);
+  std::ofstream(dir / next, std::ios::binary) << bytes;
 }
 
 struct Measured {
@@ -160,6 +176,24 @@ int main(int argc, char** argv) {
   const auto open = [&] { return StartToFrame({varnok}, demo, kVarnokFrameDone, ""); };
   Row("`varnok`: start to the Open dialog drawn", "bare C ncursesw program", Interleave(o.pairs, open, bare(bareC)),
       true, false);
+
+  // The commands without a screen, each against the program's own shortest
+  // run, standard output to a file as a script would send it.
+  const std::string written = scratch / "written";
+  const auto version = [&] { return StartToEnd({varnok, "--version"}, demo, 0, written); };
+  const auto command = [&](std::vector<std::string> args, int status) {
+    args.insert(args.begin(), varnok);
+    return [&, args, status] { return StartToEnd(args, demo, status, written); };
+  };
+  Row("`varnok --report GAME3.SAV >file`, start to end", "`varnok --version >file`",
+      Interleave(o.pairs, command({"--report", "GAME3.SAV"}, 0), version), true, true);
+  Row("`varnok --json GAME3.SAV >file`, start to end", "`varnok --version >file`",
+      Interleave(o.pairs, command({"--json", "GAME3.SAV"}, 0), version), true, true);
+  WriteLaterTurn(demo, "TURN2.SAV");
+  Row("`varnok --diff GAME1.SAV TURN2.SAV >file` (11 fields differ: status 1), start to end", "`varnok --version >file`",
+      Interleave(o.pairs, command({"--diff", "GAME1.SAV", "TURN2.SAV"}, 1), version), true, true);
+  Row("`varnok --diff GAME1.SAV GAME3.SAV >file` (two other games: 3,000 lines), start to end", "`varnok --version >file`",
+      Interleave(o.pairs, command({"--diff", "GAME1.SAV", "GAME3.SAV"}, 1), version), true, true);
 
   if (!base.empty()) {
     constexpr int kKeys = 200;

@@ -23,7 +23,7 @@ double NowSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-PtyProcess::PtyProcess(const std::vector<std::string>& argv, const std::string& dir) {
+PtyProcess::PtyProcess(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdoutPath) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -35,6 +35,11 @@ PtyProcess::PtyProcess(const std::vector<std::string>& argv, const std::string& 
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
+    if (!stdoutPath.empty()) {
+      const int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(126);
+      close(out);
+    }
     setenv("TERM", "xterm-256color", 1);
     execv(args[0], args.data());
     _exit(127);

@@ -14,8 +14,10 @@ double NowSeconds();  // a monotonic clock
 
 class PtyProcess {
  public:
-  // Starts argv[0] (a path) with argv in dir.
-  PtyProcess(const std::vector<std::string>& argv, const std::string& dir);
+  // Starts argv[0] (a path) with argv in dir; its standard output goes to
+  // the file stdoutPath instead of the terminal when one is named, as a
+  // script's redirection would send it.
+  PtyProcess(const std::vector<std::string>& argv, const std::string& dir, const std::string& stdoutPath = "");
   ~PtyProcess();
   PtyProcess(const PtyProcess&) = delete;
   PtyProcess& operator=(const PtyProcess&) = delete;

@@ -10,17 +10,39 @@ const std::string kUsageText =
 
 const std::string_view kUsageLines =
     "Usage: varnok [n]\n"
+    "       varnok --report [--raw] [--table PATH] GAME\n"
+    "       varnok --types [--class NAME] [--sort ORDER] [--raw] [--table PATH]\n"
+    "       varnok --diff [--table PATH] OLD NEW\n"
+    "       varnok --json [--table PATH] GAME\n"
     "       varnok --help | --version\n"
     "Opens GAMEn.SAV of the current directory (0: QUICKSAV.SAV); without n,\n"
-    "the Open dialog lists the saved games.\n";
+    "the Open dialog lists the saved games. The other forms write to standard\n"
+    "output and open no screen; see varnok --help.\n";
 
 const std::string_view kHelpText =
     "Usage: varnok [n]\n"
+    "       varnok --report [--raw] [--table PATH] GAME\n"
+    "       varnok --types [--class NAME] [--sort ORDER] [--raw] [--table PATH]\n"
+    "       varnok --diff [--table PATH] OLD NEW\n"
+    "       varnok --json [--table PATH] GAME\n"
     "       varnok --help | --version\n"
     "Varnok edits a saved game of Fantasy General in place, in the terminal.\n"
     "\n"
     "  n              open GAMEn.SAV of the current directory (0: QUICKSAV.SAV);\n"
     "                 without n, the Open dialog lists the saved games\n"
+    "  --report GAME  print the game report of GAME (a path, or a number as n)\n"
+    "  --types        print the unit types' specifications, of the class\n"
+    "                 --class NAME (All, the default, or a class) in the order\n"
+    "                 --sort ORDER (Description, the default, Melee, Missile,\n"
+    "                 Skirmish, Armor, Movement or Grade)\n"
+    "  --diff OLD NEW list the fields that differ between two saved games; the\n"
+    "                 status is 0 when none does, 1 when some do, 2 on trouble\n"
+    "  --json GAME    print GAME as a JSON document\n"
+    "  --raw          the report's bytes as Print writes them to a file (code\n"
+    "                 page 437, CR LF, form feeds), never to a terminal\n"
+    "  --table PATH   read this equipment table, not the one VARNOK.CFG names\n"
+    "  --report, --types, --diff and --json write only to standard output: no\n"
+    "  screen, no file written, the games read as they are on the disk.\n"
     "  -h, --help     print this help and exit\n"
     "  -V, --version  print the version and exit\n"
     "\n"
@@ -74,8 +96,7 @@ std::optional<std::int16_t> ParseInt16(std::string_view text) {
 }  // namespace
 
 ArgumentKind KindOfArgument(std::string_view arg) {
-  if (arg == "--help" || arg == "-h") return ArgumentKind::Help;
-  if (arg == "--version" || arg == "-V") return ArgumentKind::Version;
+  if (arg.starts_with("--") || arg == "-h" || arg == "-V") return ArgumentKind::Options;
   if (arg.empty() || GameNameForArgument(arg)) return ArgumentKind::Game;
   return ArgumentKind::Bad;
 }

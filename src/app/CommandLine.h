@@ -1,6 +1,7 @@
 #pragma once
 // The command line: an optional game number 0-9 names the saved game to
-// open; --help and --version are answered before anything else.
+// open; options (--help, --version and the commands without a screen) are
+// answered before anything else.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ extern const std::string_view kHelpText;
 // What --version prints.
 extern const std::string_view kVersionText;
 // The usage alone, printed to standard error for a bad argument without a
-// terminal.
+// terminal, and for an option the program does not know.
 extern const std::string_view kUsageLines;
 
 // "QUICKSAV.SAV" for 0, "GAME<n>.SAV" for 1-9 (the number written back
@@ -24,9 +25,10 @@ extern const std::string_view kUsageLines;
 // is not a whole number or lies outside 0-9.
 std::optional<std::string> GameNameForArgument(std::string_view arg);
 
-// What the first argument asks for.
-enum class ArgumentKind { Game, Help, Version, Bad };
-// Empty (no argument) and a game number count as Game.
+// What the first argument asks for: a game (none, or a number), options
+// (it begins with "--", or is -h or -V: the commands without a screen,
+// --help and --version), or nothing the program knows.
+enum class ArgumentKind { Game, Options, Bad };
 ArgumentKind KindOfArgument(std::string_view arg);
 
 }  // namespace app

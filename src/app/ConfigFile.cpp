@@ -15,18 +15,23 @@ bool OpensForReading(const std::string& path) {
   return true;
 }
 
-std::string ReadConfigLine() {
+int ReadConfigLineAt(const std::string& path, std::string* line) {
   sys::File file;
   // One byte more than a path may have, so a longer line shows as such.
-  std::string line(sys::kMaxPath + 1, '\0');
+  line->assign(sys::kMaxPath + 1, '\0');
   std::size_t got = 0;
-  int error = file.Open(ConfigFileName, sys::OpenMode::ReadOnly);
-  if (error == sys::ioOK) error = file.Read(line.data(), line.size(), &got);
+  int error = file.Open(path, sys::OpenMode::ReadOnly);
+  if (error == sys::ioOK) error = file.Read(line->data(), line->size(), &got);
   if (error == sys::ioOK) error = file.Close();
-  if (error != sys::ioOK) sys::FatalIoError(error, ConfigFileName);
-  line.resize(got);
-  const std::size_t end = line.find_first_of("\r\n");
-  if (end != std::string::npos) line.resize(end);
+  line->resize(error == sys::ioOK ? got : 0);
+  const std::size_t end = line->find_first_of("\r\n");
+  if (end != std::string::npos) line->resize(end);
+  return error;
+}
+
+std::string ReadConfigLine() {
+  std::string line;
+  if (int error = ReadConfigLineAt(ConfigFileName, &line)) sys::FatalIoError(error, ConfigFileName);
   return line;
 }
 

@@ -14,9 +14,14 @@ using common::ConfigFileName;
 // Whether path opens for reading (and closes again); errors are not reported.
 bool OpensForReading(const std::string& path);
 
-// The first line of ConfigFileName; a line longer than the path limit comes
-// back longer than it (never cut to a path), and further lines are ignored. An I/O error ends the program
-// with the fatal I/O error report.
+// The first line of the VARNOK.CFG at path into *line; a line longer than
+// the path limit comes back longer than it (never cut to a path), and
+// further lines are ignored. 0, or the DOS error number of the failed open,
+// read or close.
+int ReadConfigLineAt(const std::string& path, std::string* line);
+
+// The first line of ConfigFileName, as ReadConfigLineAt gives it. An I/O
+// error ends the program with the fatal I/O error report.
 std::string ReadConfigLine();
 
 // Creates or overwrites ConfigFileName with line and CR LF, making the

@@ -47,21 +47,39 @@ bool EquipmentPathIn(std::string_view directory, std::string* path) {
   return false;
 }
 
-bool EnsureEquipmentPath(std::string_view programDir) {
-  const std::string userFile = sys::UserConfigFile();
-  std::string firstFound;
-  for (const std::string& path : {sys::ConfigFileBeside(programDir), userFile}) {
+TConfiguredTable FindConfiguredTable(std::string_view programDir) {
+  TConfiguredTable found;
+  for (const std::string& path : {sys::ConfigFileBeside(programDir), sys::UserConfigFile()}) {
     // Only a regular file is read: a pipe or a device there could hang or never end.
     if (path.empty() || !sys::IsRegularFile(path) || !OpensForReading(path)) continue;
-    if (firstFound.empty()) firstFound = path;
-    ConfigFileName = path;
-    common::EquipmentPath = ReadConfigLine();
+    if (found.FirstFound.empty()) found.FirstFound = path;
+    std::string line;
+    found.Error = ReadConfigLineAt(path, &line);
+    if (found.Error != 0) {
+      found.ConfigFile = path;
+      return found;
+    }
     // A line longer than a path may be names no file of ours, cut or not.
-    if (common::EquipmentPath.size() <= sys::kMaxPath && OpensForReading(common::EquipmentPath)) return true;
+    if (line.size() <= sys::kMaxPath && OpensForReading(line)) {
+      found.Table = line;
+      found.ConfigFile = path;
+      return found;
+    }
+  }
+  return found;
+}
+
+bool EnsureEquipmentPath(std::string_view programDir) {
+  const TConfiguredTable found = FindConfiguredTable(programDir);
+  if (found.Error != 0) sys::FatalIoError(found.Error, found.ConfigFile);
+  if (!found.Table.empty()) {
+    ConfigFileName = found.ConfigFile;
+    common::EquipmentPath = found.Table;
+    return true;
   }
   // The answer replaces the file found first when it may; it never creates
   // one beside the program, which may be a system directory.
-  ConfigFileName = !firstFound.empty() && sys::MayWrite(firstFound) ? firstFound : userFile;
+  ConfigFileName = !found.FirstFound.empty() && sys::MayWrite(found.FirstFound) ? found.FirstFound : sys::UserConfigFile();
   return LocateEquipmentTable();
 }
 

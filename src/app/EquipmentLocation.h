@@ -19,6 +19,16 @@ std::string EquipmentNameIn(std::string_view directory);
 // exists: *path is then the name as built, never a shortened one.
 bool EquipmentPathIn(std::string_view directory, std::string* path);
 
+// What the VARNOK.CFG files name, looked for beside the program, then in
+// the user's configuration directory; only a regular file is read.
+struct TConfiguredTable {
+  std::string Table;       // the first MAGEQUIP.DAT named that opens for reading, or ""
+  std::string ConfigFile;  // the VARNOK.CFG that named it, or the one a read failed on
+  std::string FirstFound;  // the first VARNOK.CFG that opened, or ""
+  int Error = 0;           // the DOS error number of a failed read of ConfigFile
+};
+TConfiguredTable FindConfiguredTable(std::string_view programDir);
+
 // Looks for VARNOK.CFG beside the program, then in the user's configuration
 // directory, and uses the first that names a table that opens for reading:
 // ConfigFileName and EquipmentPath are then set and the result is true.

@@ -73,7 +73,8 @@ bool OfferJournalRestore(const std::string& fileName) {
   return true;
 }
 
-// The second line of "Error reading file.": why the file was refused.
+}  // namespace
+
 std::string RefusalText(const gamedata::LoadResult& result) {
   const std::string cause = sys::CauseText(result.Cause);
   switch (result.Reason) {
@@ -88,8 +89,6 @@ std::string RefusalText(const gamedata::LoadResult& result) {
   }
   return cause.empty() ? "A read failed." : "A read failed: " + cause;
 }
-
-}  // namespace
 
 void LoadGame(const std::string& fileName) {
   const bool unanswered = OfferJournalRestore(fileName);

@@ -9,6 +9,9 @@
 
 namespace browser {
 
+const std::array<std::string_view, kSortOrderCount> SortOrderNames = {"Description", "Melee",    "Missile", "Skirmish",
+                                                                      "Armor",       "Movement", "Grade"};
+
 namespace {
 
 // The value a numeric order sorts by; 0 for every key under "Description",

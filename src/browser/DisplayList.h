@@ -1,8 +1,10 @@
 #pragma once
 // The list the browser shows: copies of the equipment table's type keys, of
 // one class or all, in one of seven orders.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/views/ListBox.h"
 
@@ -19,6 +21,8 @@ enum : std::uint16_t {
   kSortGrade = 6,
 };
 inline constexpr int kSortOrderCount = 7;
+// The orders' names, as the "Sort by" buttons and the report's heading give them.
+extern const std::array<std::string_view, kSortOrderCount> SortOrderNames;
 
 using TTypeDisplayList = tv::TStringList;
 

@@ -66,9 +66,7 @@ std::vector<std::string> ClassItems() {
   return items;
 }
 
-std::vector<std::string> SortItems() {
-  return {"Description", "Melee", "Missile", "Skirmish", "Armor", "Movement", "Grade"};
-}
+std::vector<std::string> SortItems() { return {SortOrderNames.begin(), SortOrderNames.end()}; }
 
 // The index of the entry naming record, or 0.
 int EntryOfRecord(const TTypeDisplayList& list, int record) {

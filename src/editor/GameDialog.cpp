@@ -192,7 +192,7 @@ void OpenGameDialog() {
   CloseGameDialog();
   auto* dialog = new TGameDialog(height);
   common::GameDialog = dialog;
-  dialog->TitleLine->SetText(game.GameTitle.substr(0, gamedata::kMaxNameLength));
+  dialog->TitleLine->SetText(OpenedTitle(game));
   dialog->TurnLine->SetValue(game.TurnLimit > 0 ? game.CurrentTurn : std::uint16_t{0});
   dialog->GoldLine1->SetValue(game.GoldP1);
   dialog->GoldLine2->SetValue(game.GoldP2);
@@ -233,6 +233,8 @@ void ShowFileName(const std::string& fileName, TGameDialog& dialog) {
 }
 
 void SetStaticText(tv::TStaticText* view, std::string_view text) { view->SetText(text); }
+
+std::string OpenedTitle(const gamedata::TSavedGame& game) { return game.GameTitle.substr(0, gamedata::kMaxNameLength); }
 
 int TurnFieldLength(unsigned turnLimit) {
   return std::max(2, static_cast<int>(std::to_string(turnLimit).size()));

@@ -94,6 +94,10 @@ void ShowFileName(const std::string& fileName, TGameDialog& dialog);
 // Replaces the text of a static text view and redraws it.
 void SetStaticText(tv::TStaticText* view, std::string_view text);
 
+// The title as the editor shows it when the game is opened: the title
+// field's text cut to the characters the title line holds.
+std::string OpenedTitle(const gamedata::TSavedGame& game);
+
 // The characters the turn field holds: as many as the turn limit has
 // digits, at least 2.
 int TurnFieldLength(unsigned turnLimit);

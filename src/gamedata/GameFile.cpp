@@ -4,9 +4,9 @@
 
 namespace gamedata {
 
-int GameFile::Open(const std::string& path) {
+int GameFile::Open(const std::string& path, sys::OpenMode mode) {
   bytes_ = nullptr;
-  return file_.Open(path, sys::OpenMode::ReadWrite);
+  return file_.Open(path, mode);
 }
 
 int GameFile::TakeSize() { return file_.Identity(&id_); }

@@ -17,7 +17,8 @@ inline constexpr std::uint64_t kMaxHeldFileSize = 64u << 20;
 
 class GameFile {
  public:
-  int Open(const std::string& path);  // reading and writing, never created
+  // Reading and writing (or reading only), never created.
+  int Open(const std::string& path, sys::OpenMode mode = sys::OpenMode::ReadWrite);
   int TakeSize();                     // Size() and Identity() are then valid
   // No file: ReadAt serves bytes, as after ReadAll, which must outlive this.
   void Over(const std::vector<std::uint8_t>& bytes);

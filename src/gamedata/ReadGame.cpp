@@ -159,12 +159,13 @@ void PutGame(const TGameBlocks& b, const sys::FileIdentity& identity, std::vecto
 
 }  // namespace
 
-LoadResult ReadGame(const std::string& path, TSavedGame& game) {
+LoadResult ReadGame(const std::string& path, TSavedGame& game, GameAccess access) {
   sys::ClearCause();
   GameFile file;
-  if (int e = file.Open(path)) {
+  if (int e = file.Open(path, access == GameAccess::ReadOnly ? sys::OpenMode::ReadOnly : sys::OpenMode::ReadWrite)) {
     const int cause = sys::LastCause();
-    if (!sys::IsReadOnlyFile(path)) return {LoadStatus::OpenFailed, e, LoadRefusal::CannotOpen, cause};
+    if (access == GameAccess::ReadOnly || !sys::IsReadOnlyFile(path))
+      return {LoadStatus::OpenFailed, e, LoadRefusal::CannotOpen, cause};
     // Read-only only when it can be read: one that cannot says why not.
     sys::File reading;
     if (const int r = reading.Open(path, sys::OpenMode::ReadOnly))

@@ -40,7 +40,11 @@ struct LoadResult {
 // and category boundaries); the caller then clears GameModified. On any
 // other result game is left exactly as it was, so a view still showing the
 // previous game's roster stays valid until the caller drops it.
-LoadResult ReadGame(const std::string& path, TSavedGame& game);
+// The editor opens the file for reading and writing, as a later save will;
+// a reader that never writes (the commands without a screen) opens it for
+// reading only, so a read-only game is read too.
+enum class GameAccess { ReadWrite, ReadOnly };
+LoadResult ReadGame(const std::string& path, TSavedGame& game, GameAccess access = GameAccess::ReadWrite);
 
 // What ReadGame would find in a file holding bytes (Ok only when they load).
 LoadStatus CheckGameBytes(const std::vector<std::uint8_t>& bytes);

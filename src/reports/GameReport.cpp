@@ -26,29 +26,31 @@ std::string UnitLine(const gamedata::TUnitRecord& unit) {
          gamedata::TypeNameText(unit.TypeIndex);
 }
 
-void AppendPlayer(std::string& text, const gamedata::TSavedGame& game, int player) {
-  text += "PLAYER " + std::to_string(player + 1) + "                Kill Item  Exp  Mor Wnd Dead Col Row     Type";
-  text += kLineEnd;
+void AppendPlayer(std::vector<std::string>& lines, const gamedata::TSavedGame& game, int player) {
+  lines.push_back("PLAYER " + std::to_string(player + 1) +
+                  "                Kill Item  Exp  Mor Wnd Dead Col Row     Type");
   for (std::size_t i = 0; i < game.Rosters[player].size(); ++i) {
     const gamedata::TUnitRecord& unit = gamedata::RosterUnit(game, player, i);
-    if (unit.Status == gamedata::kStatusDead) continue;
-    text += UnitLine(unit);
-    text += kLineEnd;
+    if (unit.Status != gamedata::kStatusDead) lines.push_back(UnitLine(unit));
   }
 }
 
 }  // namespace
 
+std::vector<std::string> GameReportLines(const std::string& fileName, const std::string& title,
+                                         const gamedata::TSavedGame& game) {
+  std::vector<std::string> lines = {fileName, title, "",
+                                    "Turn " + std::to_string(game.CurrentTurn) + " of " + std::to_string(game.TurnLimit),
+                                    ""};
+  AppendPlayer(lines, game, gamedata::kPlayer1);
+  lines.emplace_back();
+  AppendPlayer(lines, game, gamedata::kPlayer2);
+  return lines;
+}
+
 std::string GameReportText(const std::string& fileName, const std::string& title, const gamedata::TSavedGame& game) {
   std::string text;
-  text.append(fileName).append(kLineEnd);
-  text.append(title).append(kLineEnd);
-  text.append(kLineEnd);
-  text += "Turn " + std::to_string(game.CurrentTurn) + " of " + std::to_string(game.TurnLimit);
-  text.append(kLineEnd).append(kLineEnd);
-  AppendPlayer(text, game, gamedata::kPlayer1);
-  text.append(kLineEnd);
-  AppendPlayer(text, game, gamedata::kPlayer2);
+  for (const std::string& line : GameReportLines(fileName, title, game)) text.append(line).append(kLineEnd);
   text += '\f';
   return text;
 }

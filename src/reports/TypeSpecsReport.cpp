@@ -40,25 +40,30 @@ std::string EntryLine(const gamedata::TEquipRecord& r) {
 
 }  // namespace
 
-std::string TypeSpecsReportText(const std::vector<std::string>& entries, const std::string& classHeading,
-                                const std::string& orderHeading) {
-  std::string text;
-  text.append("Fantasy General(TM) Type Specifications").append(kLineEnd);
-  text.append(classHeading).append(" by ").append(orderHeading).append(kLineEnd);
-  text.append(kLineEnd);
+std::vector<std::string> TypeSpecsReportLines(const std::vector<std::string>& entries, const std::string& classHeading,
+                                              const std::string& orderHeading, bool paged) {
+  std::vector<std::string> lines = {"Fantasy General(TM) Type Specifications", classHeading + " by " + orderHeading, ""};
   std::size_t listed = 0;
   for (const std::string& entry : entries) {
     const gamedata::TEquipRecord* record = gamedata::KeyRecord(entry);
     if (record == nullptr) continue;  // not a key of the table: nothing to print
-    if (listed % kTypesPerPage == 0) {
-      if (listed > 0) text.append("\f").append(kLineEnd);
-      text.append(kHeading).append(kLineEnd);
-      text.append(80, '-').append(kLineEnd);
+    if (listed == 0 || (paged && listed % kTypesPerPage == 0)) {
+      if (listed > 0) lines.emplace_back("\f");
+      lines.emplace_back(kHeading);
+      lines.emplace_back(80, '-');
     }
-    text.append(EntryLine(*record)).append(kLineEnd);
+    lines.push_back(EntryLine(*record));
     ++listed;
   }
-  text.append("\f").append(kLineEnd);
+  if (paged) lines.emplace_back("\f");
+  return lines;
+}
+
+std::string TypeSpecsReportText(const std::vector<std::string>& entries, const std::string& classHeading,
+                                const std::string& orderHeading) {
+  std::string text;
+  for (const std::string& line : TypeSpecsReportLines(entries, classHeading, orderHeading, true))
+    text.append(line).append(kLineEnd);
   return text;
 }
 

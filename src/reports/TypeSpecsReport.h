@@ -6,11 +6,17 @@
 
 namespace reports {
 
-// The report's bytes. entries are type keys of the equipment table (class
-// glyph, blank, 19 name characters, record number); classHeading and
-// orderHeading are the texts of the selected class ("All" or a class name)
-// and sort order ("Description", "Melee", ...). Every line ends with CR LF;
-// each page but the last and the whole end with a form-feed line.
+// The report's lines, without their ends. entries are type keys of the
+// equipment table (class glyph, blank, 19 name characters, record number);
+// classHeading and orderHeading are the texts of the selected class ("All"
+// or a class name) and sort order ("Description", "Melee", ...). Paged for
+// the printer, each page but the last and the whole end with a line holding
+// a form feed and a new page repeats the column titles; unpaged, the titles
+// stand once and no form feed is written.
+std::vector<std::string> TypeSpecsReportLines(const std::vector<std::string>& entries, const std::string& classHeading,
+                                              const std::string& orderHeading, bool paged);
+
+// The report's bytes as printed: paged, every line ended by CR LF.
 std::string TypeSpecsReportText(const std::vector<std::string>& entries, const std::string& classHeading,
                                 const std::string& orderHeading);
 

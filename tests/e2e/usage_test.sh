@@ -28,7 +28,8 @@ for arg in --help -h; do
   [ "$(head -1 "$out/stdout")" = "Usage: varnok [n]" ] || fail "$arg: $(head -1 "$out/stdout")"
   for text in "-h, --help" "-V, --version" "(0: QUICKSAV.SAV)" "Open dialog" "F1 " "Alt-X" \
     "VARNOK.CFG" "\$XDG_CONFIG_HOME/varnok/VARNOK.CFG" "~/.config/varnok/VARNOK.CFG" "MAGEQUIP.DAT" \
-    ".bak" ".journal" ".save"; do
+    ".bak" ".journal" ".save" "--report GAME" "--types" "--class NAME" "--sort ORDER" "--diff OLD NEW" \
+    "--json GAME" "--raw" "--table PATH"; do
     grep -qF -- "$text" "$out/stdout" || fail "$arg: no '$text' in the help"
   done
   [ ! -s "$out/stderr" ] || fail "$arg wrote to standard error: $(cat "$out/stderr")"
@@ -39,7 +40,7 @@ for arg in --version -V; do
   [ "$(cat "$out/stdout")" = "varnok $VARNOK_VERSION" ] || fail "$arg: '$(cat "$out/stdout")'"
   [ ! -s "$out/stderr" ] || fail "$arg wrote to standard error"
 done
-for arg in x 10 --helpme; do
+for arg in x 10; do
   run "$arg"
   [ "$status" = 1 ] || fail "$arg: status $status"
   [ "$(head -1 "$out/stderr")" = "Usage: varnok [n]" ] || fail "$arg: '$(head -1 "$out/stderr")'"
