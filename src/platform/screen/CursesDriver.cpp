@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
 
 #include "platform/screen/TermInfo.h"
 #include "platform/screen/TerminalSignals.h"
+#include "platform/screen/TerminalWrite.h"
 #include "platform/system/TerminalRestore.h"
 
 namespace screen {
@@ -28,17 +30,8 @@ constexpr char kMouseOff[] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
 CursesDriver* g_active = nullptr;
 std::terminate_handler g_previousTerminate = nullptr;
 
-void WriteAll(const char* bytes, std::size_t n) {
-  while (n > 0) {
-    ssize_t done = write(STDOUT_FILENO, bytes, n);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return;
-    bytes += done;
-    n -= static_cast<std::size_t>(done);
-  }
-}
-
-void WriteAll(const std::string& text) { WriteAll(text.data(), text.size()); }
+// The largest size taken from the terminal, in each dimension.
+constexpr int kMaxSide = 1000;
 
 // Standard input and output as a terminal with a terminfo description that
 // can place the cursor, read into what TermOutput needs of it.
@@ -133,7 +126,7 @@ void CursesDriver::SetMode(const termios& mode) { tcsetattr(STDIN_FILENO, TCSADR
 
 // Leaves the screen if it was entered, and gives the terminal its mode back.
 void CursesDriver::Leave() {
-  if (entered_) WriteAll(leave_);
+  if (entered_) WriteToTerminal(STDOUT_FILENO, leave_);
   entered_ = false;
   SetLeaveBytes("");  // a fatal signal then has only the mode to put back
   SetMode(shellMode_);
@@ -170,8 +163,8 @@ void CursesDriver::ReadSize() {
   int rows = 0, cols = 0;
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    rows = ws.ws_row;
-    cols = ws.ws_col;
+    rows = std::min<int>(ws.ws_row, kMaxSide);
+    cols = std::min<int>(ws.ws_col, kMaxSide);
   } else {
     const char* lines = std::getenv("LINES");
     const char* columns = std::getenv("COLUMNS");
@@ -179,8 +172,8 @@ void CursesDriver::ReadSize() {
     cols = columns != nullptr ? std::atoi(columns) : 0;
     if (rows <= 0) rows = std::max(terminfo::Number("lines"), 0);
     if (cols <= 0) cols = std::max(terminfo::Number("cols"), 0);
-    if (rows <= 0 || rows > 1000) rows = 24;
-    if (cols <= 0 || cols > 1000) cols = 80;
+    if (rows <= 0 || rows > kMaxSide) rows = 24;
+    if (cols <= 0 || cols > kMaxSide) cols = 80;
   }
   if (rows == height_ && cols == width_) return;
   width_ = cols;
@@ -195,12 +188,16 @@ void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
   const int from = std::max(x, 0);
   const int to = std::min(x + n, width_);
   if (y < 0 || y >= height_ || from >= to) return;
-  std::copy(cells + (from - x), cells + (to - x), back_.begin() + (y * width_ + from));
+  std::copy(cells + (from - x), cells + (to - x), back_.begin() + static_cast<std::ptrdiff_t>(Index(from, y)));
+}
+
+std::size_t CursesDriver::Index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
 Cell CursesDriver::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Cell{};
-  return back_[static_cast<std::size_t>(y * width_ + x)];
+  return back_[Index(x, y)];
 }
 
 void CursesDriver::SetCursor(int x, int y, bool visible) {
@@ -212,14 +209,22 @@ void CursesDriver::SetCursor(int x, int y, bool visible) {
 void CursesDriver::Flush() {
   if (!active_ || suspended_) return;
   update_.clear();
-  if (!entered_) update_ += enter_;
+  const bool entering = !entered_ || enterAgain_;
+  if (entering) update_ += enter_;
   output_.Update(back_, cursorX_, cursorY_, cursorVisible_, update_);
+  if (entering) update_ += kMouseOn;
   if (!entered_) {
-    update_ += kMouseOn;
     entered_ = true;
     SetLeaveBytes(leave_);  // what a fatal signal writes from now on
   }
-  if (!update_.empty()) WriteAll(update_);
+  if (update_.empty()) return;
+  enterAgain_ = false;
+  if (WriteToTerminal(STDOUT_FILENO, update_)) return;
+  // The terminal got some of it or none: what it shows is not known, so the
+  // next update repaints every cell, entering the screen again if this one
+  // was to enter it.
+  output_.Forget();
+  enterAgain_ = entering;
 }
 
 // Mouse reports off, attributes reset, the bottom line cleared with the
@@ -282,6 +287,11 @@ InputEvent CursesDriver::Poll(int timeoutMs) {
 
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
     int ready = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);
+    if (ready < 0 && errno != EINTR) {
+      // No input can ever be waited for: ends the program as an internal
+      // error does, the open game rescued first.
+      throw std::runtime_error(std::string("cannot wait for input from the terminal: ") + std::strerror(errno));
+    }
     if (ready <= 0) continue;  // timeout or a signal: checked at the top
     if (fds[1].revents != 0) ClearSignalWake();
     if (fds[0].revents != 0) {

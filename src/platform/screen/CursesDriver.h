@@ -11,7 +11,8 @@
 //
 // Output: Put writes a back buffer; Flush has TermOutput work out the bytes
 // of the cells that changed (each through the CP437 table as UTF-8) and
-// sends the whole update in one write.
+// sends the whole update in one write (TerminalWrite.h); when that fails,
+// the next Flush repaints every cell.
 //
 // The terminal is restored by the destructor or Shutdown, by the fatal I/O
 // error report (sys::RestoreTerminal), by an uncaught exception, at exit,
@@ -54,6 +55,7 @@ class CursesDriver : public Driver {
 
  private:
   void ReadSize();
+  std::size_t Index(int x, int y) const;  // of cell (x, y) in back_
   void SetMode(const termios& mode);
   void Leave();
   std::string LeaveBytes() const;
@@ -75,6 +77,7 @@ class CursesDriver : public Driver {
   // The screen has been entered (and mouse reports switched on) by a Flush;
   // until then there is nothing to leave.
   bool entered_ = false;
+  bool enterAgain_ = false;  // the write that entered it failed
   int cursorX_ = 0;
   int cursorY_ = 0;
   bool cursorVisible_ = false;

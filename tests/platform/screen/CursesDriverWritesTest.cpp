@@ -1,11 +1,12 @@
-// The curses driver on a pseudo-terminal of 80x25 (xterm-256color), in a
+// The terminal driver on a pseudo-terminal of 80x25 (xterm-256color), in a
 // child process: how many write calls each step hands to the terminal, read
 // from the kernel's count of the process's writes (/proc/self/io), so that
-// ncurses' own writes count too.
+// every write counts, the terminfo library's too.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "platform/screen/CursesDriver.h"
+#include "platform/system/Fault.h"
 
 namespace screen {
 namespace {
@@ -52,6 +55,8 @@ struct Steps {
   IoCount firstFrame;  // the first Flush, a whole frame
   IoCount unchanged;   // a Flush with nothing changed
   IoCount step;        // a Flush after a roster step: cells of two rows
+  IoCount failed;      // a Flush whose write fails for good
+  IoCount repaint;     // the Flush after it, with nothing changed since
 };
 
 void Text(CursesDriver& d, int x, int y, const std::string& text, std::uint8_t attr) {
@@ -85,12 +90,21 @@ Steps Measure() {
   before = ProcessWrites();
   d.Flush();
   s.step = Since(before);
+  sys::InjectFault(sys::FaultOp::TerminalWrite, 1, EIO);
+  Text(d, 2, 11, "Unit number 11", 0x2F);
+  before = ProcessWrites();
+  d.Flush();
+  s.failed = Since(before);
+  before = ProcessWrites();
+  d.Flush();
+  s.repaint = Since(before);
   return s;
 }
 
-// Runs Measure in a child whose terminal is the slave side of a new pty;
-// the parent reads what it writes until it ends.
-Steps MeasureOnPty() {
+// Runs body in a child whose terminal is the slave side of a new pty and
+// returns what it returned; the parent reads what it writes until it ends.
+template <typename Report>
+Report OnPty(Report (*body)()) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -108,13 +122,13 @@ Steps MeasureOnPty() {
     dup2(slave, STDOUT_FILENO);
     close(slave);
     setenv("TERM", "xterm-256color", 1);
-    Steps s = Measure();
+    Report s = body();
     ssize_t n = write(report[1], &s, sizeof s);
     _exit(n == static_cast<ssize_t>(sizeof s) ? 0 : 1);
   }
   close(slave);
   close(report[1]);
-  Steps s;
+  Report s{};
   std::string got;
   for (;;) {
     pollfd fds[2] = {{master, POLLIN, 0}, {report[0], POLLIN, 0}};
@@ -141,18 +155,50 @@ Steps MeasureOnPty() {
   return s;
 }
 
-TEST(CursesDriverWritesTest, EachUpdateIsOneWriteAndTheFirstFrameIsDrawnOnce) {
-  Steps s = MeasureOnPty();
-  // Starting draws nothing: only ncurses' entering and leaving of the
-  // screen, no frame of blanks. (Bytes, not calls: under the sanitizers
-  // their runtime makes write calls of its own while the driver starts.)
+TEST(CursesDriverWritesTest, EachUpdateIsOneWriteAndAFailedOneIsRepaintedWhole) {
+  Steps s = OnPty(Measure);
+  // Starting draws nothing, not even a frame of blanks. (Bytes, not calls:
+  // under the sanitizers their runtime makes write calls of its own while
+  // the driver starts.)
   EXPECT_LT(s.start.bytes, 256);
-  // The first frame goes in writes as large as ncurses' buffer, then one
-  // for the cursor and the mouse modes.
+  // The first frame, with entering the screen and the mouse modes, is one write.
   EXPECT_GT(s.firstFrame.bytes, 2000);
-  EXPECT_LE(s.firstFrame.writes, s.firstFrame.bytes / 2048 + 2) << s.firstFrame.bytes << " bytes";
+  EXPECT_EQ(s.firstFrame.writes, 1) << s.firstFrame.bytes << " bytes";
   EXPECT_EQ(s.unchanged.writes, 0);
   EXPECT_EQ(s.step.writes, 1);
+  // The failed write reached no terminal; the next update sends every cell.
+  EXPECT_EQ(s.failed.writes, 0);
+  EXPECT_EQ(s.repaint.writes, 1);
+  EXPECT_GE(s.repaint.bytes, s.firstFrame.bytes - 64) << "first frame " << s.firstFrame.bytes;
+}
+
+// A wait for input that fails (poll refuses more descriptors than the
+// process may have) ends the event loop with an error, never spins.
+struct PollOutcome {
+  bool threw = false;
+  char what[96] = {};
+};
+
+PollOutcome PollWithoutDescriptors() {
+  PollOutcome o;
+  CursesDriver d;
+  d.Flush();
+  rlimit one{1, 1};
+  if (getrlimit(RLIMIT_NOFILE, &one) == 0) one.rlim_cur = 1;
+  setrlimit(RLIMIT_NOFILE, &one);
+  try {
+    d.Poll(200);
+  } catch (const std::runtime_error& e) {
+    o.threw = true;
+    std::snprintf(o.what, sizeof o.what, "%s", e.what());
+  }
+  return o;
+}
+
+TEST(CursesDriverWritesTest, AWaitForInputThatFailsEndsTheLoop) {
+  const PollOutcome o = OnPty(PollWithoutDescriptors);
+  EXPECT_TRUE(o.threw);
+  EXPECT_STREQ(o.what, "cannot wait for input from the terminal: Invalid argument");
 }
 
 }  // namespace
