@@ -1,13 +1,14 @@
 #pragma once
-// Signal handling while the curses driver owns the terminal.
+// Signal handling while the terminal driver owns the terminal.
 //
 // Signals that end the program by default (SEGV, ABRT, BUS, FPE, ILL, QUIT,
 // USR1, USR2, ALRM, VTALRM, XCPU, XFSZ, PROF, PWR, STKFLT, IO, SYS, TRAP and
 // the real-time signals: every catchable one but PIPE, which the program
 // ignores, and those the event loop takes) put the terminal back with
-// async-signal-safe calls only: a precomputed byte string written with
-// write(2) and tcsetattr with the mode saved at start; then the signal is
-// raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
+// async-signal-safe calls only, on an alternate stack (so a stack overflow
+// too): a precomputed byte string written with write(2) and tcsetattr with
+// the mode saved at start; then the signal is raised again with its default
+// action. INT, TERM, HUP, WINCH, TSTP and
 // CONT only set a flag and wake the event loop through a pipe; INT, TERM
 // and HUP also end a wait for the print spooler or a device (OutputWait.h).
 #include <string_view>
@@ -17,8 +18,8 @@ namespace screen {
 enum class SignalFlag { Quit, Resize, Suspend, Continued, Count };
 
 // Saves the terminal mode and installs the handlers. Called before the
-// screen is entered (ncurses then leaves these signals to us) and may be
-// called again afterwards; only the first call saves anything.
+// screen is entered, and may be called again afterwards; only the first
+// call saves anything.
 void InstallSignalHandlers();
 // The bytes a fatal signal writes to leave the screen.
 void SetLeaveBytes(std::string_view bytes);

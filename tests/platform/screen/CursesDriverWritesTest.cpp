@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -101,10 +102,18 @@ Steps Measure() {
   return s;
 }
 
-// Runs body in a child whose terminal is the slave side of a new pty and
-// returns what it returned; the parent reads what it writes until it ends.
-template <typename Report>
-Report OnPty(Report (*body)()) {
+// What a child on a pty wrote to its terminal and to its report pipe, and
+// how it ended.
+struct PtyRun {
+  std::string output;
+  std::string report;
+  int status = 0;
+};
+
+// Runs body in a child whose terminal is the slave side of a new pty of
+// 80x25, of terminal type term; body gets the report pipe's descriptor.
+// The parent reads both until the child has ended.
+PtyRun RunOnPty(const char* term, const std::function<void(int)>& body) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -121,15 +130,19 @@ Report OnPty(Report (*body)()) {
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
     close(slave);
-    setenv("TERM", "xterm-256color", 1);
-    Report s = body();
-    ssize_t n = write(report[1], &s, sizeof s);
-    _exit(n == static_cast<ssize_t>(sizeof s) ? 0 : 1);
+    setenv("TERM", term, 1);
+    body(report[1]);
+    _exit(0);
   }
   close(slave);
   close(report[1]);
-  Report s{};
-  std::string got;
+  PtyRun run;
+  std::array<char, 4096> buf;
+  auto readInto = [&buf](int fd, std::string& into) {
+    const ssize_t n = read(fd, buf.data(), buf.size());
+    if (n > 0) into.append(buf.data(), static_cast<std::size_t>(n));
+    return n > 0;
+  };
   for (;;) {
     pollfd fds[2] = {{master, POLLIN, 0}, {report[0], POLLIN, 0}};
     if (poll(fds, 2, 10000) <= 0) {
@@ -137,20 +150,26 @@ Report OnPty(Report (*body)()) {
       kill(child, SIGKILL);
       break;
     }
-    std::array<char, 4096> buf;
-    if (fds[0].revents != 0 && read(master, buf.data(), buf.size()) <= 0) fds[0].fd = -1;
-    if (fds[1].revents != 0) {
-      ssize_t n = read(report[0], buf.data(), buf.size());
-      if (n <= 0) break;
-      got.append(buf.data(), static_cast<std::size_t>(n));
-    }
+    if (fds[0].revents != 0 && !readInto(master, run.output)) fds[0].fd = -1;
+    if (fds[1].revents != 0 && !readInto(report[0], run.report)) break;
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  waitpid(child, &run.status, 0);
+  for (pollfd rest{master, POLLIN, 0}; poll(&rest, 1, 0) > 0 && readInto(master, run.output);) {}
   close(master);
   close(report[0]);
-  if (got.size() == sizeof s) std::memcpy(&s, got.data(), sizeof s);
+  return run;
+}
+
+// Runs body on an xterm-256color pty and returns what it returned.
+template <typename Report>
+Report OnPty(Report (*body)()) {
+  const PtyRun run = RunOnPty("xterm-256color", [body](int fd) {
+    Report s = body();
+    if (write(fd, &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(1);
+  });
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "child status " << run.status;
+  Report s{};
+  if (run.report.size() == sizeof s) std::memcpy(&s, run.report.data(), sizeof s);
   else ADD_FAILURE() << "no report from the child";
   return s;
 }
@@ -199,6 +218,30 @@ TEST(CursesDriverWritesTest, AWaitForInputThatFailsEndsTheLoop) {
   const PollOutcome o = OnPty(PollWithoutDescriptors);
   EXPECT_TRUE(o.threw);
   EXPECT_STREQ(o.what, "cannot wait for input from the terminal: Invalid argument");
+}
+
+// Recursion that ends only at *stop (never, for -1): the stack overflows.
+int Deeper(int depth, const volatile int* stop) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth == *stop) return frame[0];
+  return Deeper(depth + 1, stop) + frame[0];
+}
+
+TEST(CursesDriverWritesTest, AStackOverflowStillPutsTheTerminalBack) {
+  const PtyRun run = RunOnPty("xterm-256color", [](int) {
+    CursesDriver d;
+    d.Flush();
+    static const volatile int never = -1;
+    Deeper(0, &never);
+  });
+  ASSERT_TRUE(WIFSIGNALED(run.status)) << "status " << run.status;
+  EXPECT_EQ(WTERMSIG(run.status), SIGSEGV);
+  // The screen entered, then left: the alternate screen's end is the last.
+  const std::size_t entered = run.output.find("\x1B[?1049h");
+  const std::size_t left = run.output.rfind("\x1B[?1049l");
+  ASSERT_NE(entered, std::string::npos);
+  EXPECT_TRUE(left != std::string::npos && left > entered) << "the screen was not left";
 }
 
 }  // namespace
