@@ -34,7 +34,8 @@ std::terminate_handler g_previousTerminate = nullptr;
 constexpr int kMaxSide = 1000;
 
 // Standard input and output as a terminal with a terminfo description that
-// can place the cursor, read into what TermOutput needs of it.
+// can place the cursor, read into what TermOutput needs of it. A capability
+// with parameters that is not safe to format counts as absent.
 TerminalStrings OpenTerminal() {
   if (g_active != nullptr) throw std::runtime_error("the terminal is already in use");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -45,10 +46,10 @@ TerminalStrings OpenTerminal() {
   }
   using terminfo::String;
   TerminalStrings s;
-  s.cursorAddress = String("cup");
-  s.columnAddress = String("hpa");
-  s.repeatChar = String("rep");
-  s.eraseChars = String("ech");
+  s.cursorAddress = terminfo::Parameterized("cup", 2);
+  s.columnAddress = terminfo::Parameterized("hpa", 1);
+  s.repeatChar = terminfo::Parameterized("rep", 2);
+  s.eraseChars = terminfo::Parameterized("ech", 1);
   s.eraseInColour = terminfo::Flag("bce");
   s.resetModes = String("sgr0");
   s.bold = String("bold");
@@ -59,11 +60,11 @@ TerminalStrings OpenTerminal() {
   s.moveInModes = terminfo::Flag("msgr");
   s.lastCellScrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
   s.format = terminfo::Format;
-  s.setForeground = String("setaf");
-  s.setBackground = String("setab");
+  s.setForeground = terminfo::Parameterized("setaf", 1);
+  s.setBackground = terminfo::Parameterized("setab", 1);
   if (s.setForeground.empty() || s.setBackground.empty()) {
-    s.setForeground = String("setf");
-    s.setBackground = String("setb");
+    s.setForeground = terminfo::Parameterized("setf", 1);
+    s.setBackground = terminfo::Parameterized("setb", 1);
     s.pcColourOrder = true;
   }
   if (!s.setForeground.empty() && !s.setBackground.empty()) s.colors = std::max(terminfo::Number("colors"), 0);
@@ -231,7 +232,7 @@ void CursesDriver::Flush() {
 // cursor on it and shown, the alternate screen left: a terminal without one
 // then has the shell's prompt below the last frame.
 std::string CursesDriver::LeaveBytes() const {
-  return kMouseOff + terminfo::String("sgr0") + terminfo::Format(terminfo::String("cup"), height_ - 1, 0) +
+  return kMouseOff + terminfo::String("sgr0") + terminfo::Format(terminfo::Parameterized("cup", 2), height_ - 1, 0) +
          terminfo::String("el") + terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
 }
 

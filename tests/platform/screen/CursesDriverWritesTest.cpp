@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -242,6 +243,67 @@ TEST(CursesDriverWritesTest, AStackOverflowStillPutsTheTerminalBack) {
   const std::size_t left = run.output.rfind("\x1B[?1049l");
   ASSERT_NE(entered, std::string::npos);
   EXPECT_TRUE(left != std::string::npos && left > entered) << "the screen was not left";
+}
+
+// A terminal description compiled into a scratch database; false when tic
+// is not there to compile it.
+bool CompileTerminfo(const std::string& dir, const std::string& source) {
+  const std::string file = dir + "/entries.src";
+  if (FILE* f = std::fopen(file.c_str(), "w")) {
+    std::fputs(source.c_str(), f);
+    std::fclose(f);
+  }
+  const std::string tic = "tic -o '" + dir + "' '" + file + "' 2>/dev/null";
+  return std::system(tic.c_str()) == 0;
+}
+
+// What constructing the driver said, or "" when it started.
+struct StartOutcome {
+  char refusal[96] = {};
+};
+
+StartOutcome StartAndDraw() {
+  StartOutcome o;
+  try {
+    CursesDriver d;
+    for (std::uint8_t a = 0x10; a < 0x20; ++a) Text(d, 0, a - 0x10, "colours", a);
+    d.Flush();
+  } catch (const std::runtime_error& e) {
+    std::snprintf(o.refusal, sizeof o.refusal, "%s", e.what());
+  }
+  return o;
+}
+
+TEST(CursesDriverWritesTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
+  const std::string dir = ::testing::TempDir() + "/terminfo-" + std::to_string(getpid());
+  mkdir(dir.c_str(), 0700);
+  if (!CompileTerminfo(dir, "xbadcup|cup with a string parameter,\n"
+                            "\tcup=\\E[%p1%s;%p2%sH, use=xterm-256color,\n"
+                            "xbadcaps|colours and moves with string parameters or too many,\n"
+                            "\thpa=\\E[%p1%sG, setaf=\\E[38;5;%p1%d;%p3%dm, setab=\\E[48;5;%p1%lm,\n"
+                            "\trep=%p1%c\\E[%p2%:-3sb, ech=\\E[%p1%p2%dX, use=xterm-256color,\n"))
+    GTEST_SKIP() << "tic cannot compile a terminal description here";
+  setenv("TERMINFO", dir.c_str(), 1);
+  struct Case {
+    const char* term;
+    const char* refusal;
+  };
+  const Case cases[] = {{"xbadcup", "cannot drive terminal type xbadcup"}, {"xbadcaps", ""}};
+  for (const Case& c : cases) {
+    const PtyRun run = RunOnPty(c.term, [](int fd) {
+      StartOutcome o = StartAndDraw();
+      if (write(fd, &o, sizeof o) != static_cast<ssize_t>(sizeof o)) _exit(1);
+    });
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.term << ": status " << run.status;
+    StartOutcome o;
+    ASSERT_EQ(run.report.size(), sizeof o) << c.term;
+    std::memcpy(&o, run.report.data(), sizeof o);
+    EXPECT_STREQ(o.refusal, c.refusal) << c.term;
+    // The unsafe colours are absent: without them the terminal has none.
+    EXPECT_EQ(run.output.find("\x1B[38;5;"), std::string::npos) << c.term;
+    EXPECT_EQ(run.output.find("\x1B[48;5;"), std::string::npos) << c.term;
+  }
+  unsetenv("TERMINFO");
 }
 
 }  // namespace
