@@ -26,6 +26,11 @@ static_assert(std::has_unique_object_representations_v<Cell>, "rows of cells are
 // Press, release and drag reports, in SGR form so that columns past 223 work.
 constexpr char kMouseOn[] = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
 constexpr char kMouseOff[] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+// xterm's eight-bit input (1034) and Alt sending Esc (1036): saved, the
+// latter set, and both put back as they were on leaving. Meta mode itself
+// (smm) is never sent: it makes Alt+letter an eight-bit character.
+constexpr char kAltSendsEscape[] = "\x1B[?1034;1036s\x1B[?1036h";
+constexpr char kAltModesBack[] = "\x1B[?1034;1036r";
 
 CursesDriver* g_active = nullptr;
 std::terminate_handler g_previousTerminate = nullptr;
@@ -98,15 +103,17 @@ std::uint64_t MonotonicMs() {
 
 }  // namespace
 
-CursesDriver::CursesDriver() : output_(OpenTerminal()), decoder_(MonotonicMs) {
+CursesDriver::CursesDriver()
+    : output_(OpenTerminal()), hasMetaMode_(!terminfo::String("smm").empty()), decoder_(MonotonicMs) {
   InstallSignalHandlers();
   SetLeaveBytes("");  // nothing is on the screen before the first frame
   tcgetattr(STDIN_FILENO, &shellMode_);
   rawMode_ = RawMode(shellMode_);
-  // The alternate screen, insert mode off, cursor keys in their normal mode
-  // and the meta key on: all with the first frame.
-  enter_ = terminfo::String("smcup") + terminfo::String("rmir") + terminfo::String("rmkx") +
-           terminfo::String("smm");
+  // The alternate screen, insert mode off, cursor keys in their normal mode,
+  // and on a terminal with a meta mode (xterm's 1034) Alt sending Esc and
+  // the key (1036), the two modes saved first: all with the first frame.
+  enter_ = terminfo::String("smcup") + terminfo::String("rmir") + terminfo::String("rmkx");
+  if (hasMetaMode_) enter_ += kAltSendsEscape;
   active_ = true;
   g_active = this;
   sys::SetTerminalRestoreHook(RestoreActive);
@@ -228,12 +235,13 @@ void CursesDriver::Flush() {
   enterAgain_ = entering;
 }
 
-// Mouse reports off, attributes reset, the bottom line cleared with the
+// Mouse reports off, the Alt modes put back, attributes reset, the bottom line cleared with the
 // cursor on it and shown, the alternate screen left: a terminal without one
 // then has the shell's prompt below the last frame.
 std::string CursesDriver::LeaveBytes() const {
-  return kMouseOff + terminfo::String("sgr0") + terminfo::Format(terminfo::Parameterized("cup", 2), height_ - 1, 0) +
-         terminfo::String("el") + terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
+  return kMouseOff + std::string(hasMetaMode_ ? kAltModesBack : "") + terminfo::String("sgr0") +
+         terminfo::Format(terminfo::Parameterized("cup", 2), height_ - 1, 0) + terminfo::String("el") +
+         terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
 }
 
 std::uint64_t CursesDriver::NowMs() const { return MonotonicMs(); }

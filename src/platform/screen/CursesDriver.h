@@ -69,8 +69,9 @@ class CursesDriver : public Driver {
   int height_ = 0;
   std::vector<Cell> back_;  // what the views wrote
   TermOutput output_;       // what the terminal shows, and how to change it
+  bool hasMetaMode_;        // the description has smm: xterm's Alt modes are set
   std::string update_;      // the bytes of one Flush
-  std::string enter_;       // entering the screen: alternate screen, keys and meta modes
+  std::string enter_;       // entering the screen: alternate screen, key and Alt modes
   std::string leave_;       // leaving it: mouse off, modes reset, bottom line, cursor shown
   termios shellMode_{};     // the terminal's mode before we started
   termios rawMode_{};

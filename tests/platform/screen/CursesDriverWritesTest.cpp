@@ -189,7 +189,7 @@ TEST(CursesDriverWritesTest, EachUpdateIsOneWriteAndAFailedOneIsRepaintedWhole) 
   // The failed write reached no terminal; the next update sends every cell.
   EXPECT_EQ(s.failed.writes, 0);
   EXPECT_EQ(s.repaint.writes, 1);
-  EXPECT_GE(s.repaint.bytes, s.firstFrame.bytes - 64) << "first frame " << s.firstFrame.bytes;
+  EXPECT_GT(s.repaint.bytes, s.firstFrame.bytes * 9 / 10) << "first frame " << s.firstFrame.bytes;
 }
 
 // A wait for input that fails (poll refuses more descriptors than the
@@ -243,6 +243,36 @@ TEST(CursesDriverWritesTest, AStackOverflowStillPutsTheTerminalBack) {
   const std::size_t left = run.output.rfind("\x1B[?1049l");
   ASSERT_NE(entered, std::string::npos);
   EXPECT_TRUE(left != std::string::npos && left > entered) << "the screen was not left";
+  EXPECT_NE(run.output.find("\x1B[?1034;1036r", entered), std::string::npos) << "the Alt modes stay";
+}
+
+// Entering saves xterm's eight-bit input and Alt modes and has Alt send Esc;
+// leaving puts both back. Meta mode is never set, and a terminal without it
+// (screen) gets none of these.
+TEST(CursesDriverWritesTest, AltSendsEscapeWhileRunningAndTheModesArePutBack) {
+  struct Case {
+    const char* term;
+    bool altModes;
+  };
+  for (const Case c : {Case{"xterm-256color", true}, Case{"screen-256color", false}}) {
+    const PtyRun run = RunOnPty(c.term, [](int) {
+      CursesDriver d;
+      Text(d, 0, 0, "frame", 0x1F);
+      d.Flush();
+    });
+    const std::string& out = run.output;
+    const std::size_t set = out.find("\x1B[?1034;1036s\x1B[?1036h");
+    const std::size_t frame = out.find("frame");
+    const std::size_t back = out.find("\x1B[?1034;1036r");
+    EXPECT_EQ(out.find("\x1B[?1034h"), std::string::npos) << c.term;
+    ASSERT_NE(frame, std::string::npos) << c.term;
+    if (c.altModes) {
+      EXPECT_TRUE(set < frame && back != std::string::npos && back > frame) << c.term;
+    } else {
+      EXPECT_EQ(set, std::string::npos) << c.term;
+      EXPECT_EQ(back, std::string::npos) << c.term;
+    }
+  }
 }
 
 // A terminal description compiled into a scratch database; false when tic
