@@ -275,16 +275,30 @@ TEST(CursesDriverWritesTest, AltSendsEscapeWhileRunningAndTheModesArePutBack) {
   }
 }
 
-// A terminal description compiled into a scratch database; false when tic
-// is not there to compile it.
-bool CompileTerminfo(const std::string& dir, const std::string& source) {
-  const std::string file = dir + "/entries.src";
-  if (FILE* f = std::fopen(file.c_str(), "w")) {
-    std::fputs(source.c_str(), f);
+// The terminal descriptions of these tests, compiled once into a scratch
+// database; "" when tic is not there to compile them.
+const std::string& ScratchTerminfo() {
+  static const std::string dir = [] {
+    const std::string d = ::testing::TempDir() + "/terminfo-" + std::to_string(getpid());
+    mkdir(d.c_str(), 0700);
+    const std::string file = d + "/entries.src";
+    FILE* f = std::fopen(file.c_str(), "w");
+    if (f == nullptr) return std::string();
+    std::fputs("xbadcup|cup with a string parameter,\n"
+               "\tcup=\\E[%p1%s;%p2%sH, use=xterm-256color,\n"
+               "xbadcaps|colours and moves with string parameters or too many,\n"
+               "\thpa=\\E[%p1%sG, setaf=\\E[38;5;%p1%d;%p3%dm, setab=\\E[48;5;%p1%lm,\n"
+               "\trep=%p1%c\\E[%p2%:-3sb, ech=\\E[%p1%p2%dX, use=xterm-256color,\n"
+               "xnoxenl|margins that wrap at once,\n"
+               "\txenl@, use=xterm-256color,\n"
+               "xpc|colours by setf and setb only,\n"
+               "\tsetaf@, setab@, setf=\\E[=%p1%dF, setb=\\E[=%p1%dG, use=xterm-256color,\n",
+               f);
     std::fclose(f);
-  }
-  const std::string tic = "tic -o '" + dir + "' '" + file + "' 2>/dev/null";
-  return std::system(tic.c_str()) == 0;
+    const std::string tic = "tic -o '" + d + "' '" + file + "' 2>/dev/null";
+    return std::system(tic.c_str()) == 0 ? d : std::string();
+  }();
+  return dir;
 }
 
 // What constructing the driver said, or "" when it started.
@@ -305,15 +319,8 @@ StartOutcome StartAndDraw() {
 }
 
 TEST(CursesDriverWritesTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
-  const std::string dir = ::testing::TempDir() + "/terminfo-" + std::to_string(getpid());
-  mkdir(dir.c_str(), 0700);
-  if (!CompileTerminfo(dir, "xbadcup|cup with a string parameter,\n"
-                            "\tcup=\\E[%p1%s;%p2%sH, use=xterm-256color,\n"
-                            "xbadcaps|colours and moves with string parameters or too many,\n"
-                            "\thpa=\\E[%p1%sG, setaf=\\E[38;5;%p1%d;%p3%dm, setab=\\E[48;5;%p1%lm,\n"
-                            "\trep=%p1%c\\E[%p2%:-3sb, ech=\\E[%p1%p2%dX, use=xterm-256color,\n"))
-    GTEST_SKIP() << "tic cannot compile a terminal description here";
-  setenv("TERMINFO", dir.c_str(), 1);
+  if (ScratchTerminfo().empty()) GTEST_SKIP() << "tic cannot compile a terminal description here";
+  setenv("TERMINFO", ScratchTerminfo().c_str(), 1);
   struct Case {
     const char* term;
     const char* refusal;
@@ -332,6 +339,43 @@ TEST(CursesDriverWritesTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
     // The unsafe colours are absent: without them the terminal has none.
     EXPECT_EQ(run.output.find("\x1B[38;5;"), std::string::npos) << c.term;
     EXPECT_EQ(run.output.find("\x1B[48;5;"), std::string::npos) << c.term;
+  }
+  unsetenv("TERMINFO");
+}
+
+// A frame of dots with a mark in the last column of the first row, one in
+// the screen's last cell and a yellow-on-blue cell.
+void DrawMarks() {
+  CursesDriver d;
+  for (int y = 0; y < d.Height(); ++y) Text(d, 0, y, std::string(static_cast<std::size_t>(d.Width()), '.'), 0x17);
+  Text(d, d.Width() - 1, 0, "R", 0x17);
+  Text(d, d.Width() - 1, d.Height() - 1, "L", 0x17);
+  Text(d, 0, 1, "Y", 0x1E);
+  d.Flush();
+}
+
+// What the description says decides: xenl (xterm-256color has it) lets the
+// last cell be written, am without it does not; a terminal with only setf
+// and setb gets the colours as the PC numbers them (yellow 14).
+TEST(CursesDriverWritesTest, TheDescriptionDecidesTheLastCellAndTheColourNumbers) {
+  if (ScratchTerminfo().empty()) GTEST_SKIP() << "tic cannot compile a terminal description here";
+  setenv("TERMINFO", ScratchTerminfo().c_str(), 1);
+  struct Case {
+    const char* term;
+    bool lastCell;
+    const char* yellow;  // the foreground's bytes for the yellow cell
+  };
+  const Case cases[] = {
+      {"xterm-256color", true, "\x1B[93m"},
+      {"xnoxenl", false, "\x1B[93m"},
+      {"xpc", true, "\x1B[=14F"},
+  };
+  for (const Case& c : cases) {
+    const PtyRun run = RunOnPty(c.term, [](int) { DrawMarks(); });
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << c.term << ": status " << run.status;
+    EXPECT_NE(run.output.find('R'), std::string::npos) << c.term << ": the last column of the first row";
+    EXPECT_EQ(run.output.find('L') != std::string::npos, c.lastCell) << c.term << ": the last cell";
+    EXPECT_NE(run.output.find(c.yellow), std::string::npos) << c.term;
   }
   unsetenv("TERMINFO");
 }
