@@ -41,6 +41,7 @@ class CursesDriver : public Driver {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  int Colours() const override { return output_.Colours(); }
   void Put(int x, int y, const Cell* cells, int n) override;
   Cell At(int x, int y) const override;
   void SetCursor(int x, int y, bool visible) override;
