@@ -7,7 +7,8 @@
 //
 // Input: we read the raw bytes from the terminal ourselves and hand them to
 // KeyDecoder (see there why). Mouse reports are switched on with the SGR
-// escape sequences directly; clicks are timed by the framework.
+// escape sequences directly (a terminal without SGR reports sends the X10
+// form, decoded too); clicks are timed by the framework.
 //
 // Output: Put writes a back buffer; Flush has TermOutput work out the bytes
 // of the cells that changed (each through the CP437 table as UTF-8) and
@@ -32,8 +33,8 @@ namespace screen {
 class CursesDriver : public Driver {
  public:
   // Takes over the terminal on standard input and output. Throws
-  // std::runtime_error when they are no terminal ncurses can drive. Only one
-  // may exist at a time.
+  // std::runtime_error when they are no terminal it can drive. Only one may
+  // exist at a time.
   CursesDriver();
   ~CursesDriver() override;
   CursesDriver(const CursesDriver&) = delete;
@@ -46,6 +47,7 @@ class CursesDriver : public Driver {
   Cell At(int x, int y) const override;
   void SetCursor(int x, int y, bool visible) override;
   void Flush() override;
+  // Throws std::runtime_error when waiting for input fails for good.
   InputEvent Poll(int timeoutMs) override;
   std::uint64_t NowMs() const override;
   void Suspend() override;

@@ -221,6 +221,28 @@ TEST(CursesDriverWritesTest, AWaitForInputThatFailsEndsTheLoop) {
   EXPECT_STREQ(o.what, "cannot wait for input from the terminal: Invalid argument");
 }
 
+// A terminal that says it is 65535 x 65535 cells is taken as 1000 x 1000,
+// so that no size asks for gigabytes.
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+Size HugeTerminal() {
+  winsize huge{};
+  huge.ws_row = 65535;
+  huge.ws_col = 65535;
+  ioctl(STDOUT_FILENO, TIOCSWINSZ, &huge);
+  CursesDriver d;
+  return {d.Width(), d.Height()};
+}
+
+TEST(CursesDriverWritesTest, TheSizeIsCappedAtAThousandEachWay) {
+  const Size s = OnPty(HugeTerminal);
+  EXPECT_EQ(s.width, 1000);
+  EXPECT_EQ(s.height, 1000);
+}
+
 // Recursion that ends only at *stop (never, for -1): the stack overflows.
 int Deeper(int depth, const volatile int* stop) {
   volatile char frame[512];
