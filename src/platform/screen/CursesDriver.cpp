@@ -235,9 +235,9 @@ void CursesDriver::Flush() {
   enterAgain_ = entering;
 }
 
-// Mouse reports off, the Alt modes put back, attributes reset, the bottom line cleared with the
-// cursor on it and shown, the alternate screen left: a terminal without one
-// then has the shell's prompt below the last frame.
+// Mouse reports off, the Alt modes put back, attributes reset, the bottom
+// line cleared with the cursor on it and shown, the alternate screen left:
+// a terminal without one then has the shell's prompt below the last frame.
 std::string CursesDriver::LeaveBytes() const {
   return kMouseOff + std::string(hasMetaMode_ ? kAltModesBack : "") + terminfo::String("sgr0") +
          terminfo::Format(terminfo::Parameterized("cup", 2), height_ - 1, 0) + terminfo::String("el") +

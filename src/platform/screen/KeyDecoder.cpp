@@ -120,6 +120,11 @@ bool NamedFromLetter(char f, NamedKey& key) {
   }
 }
 
+// The bits of a mouse report's button number besides the button (0-2, or 3
+// for none): the pointer moved, the wheel turned.
+constexpr int kMotionBit = 32;
+constexpr int kWheelBit = 64;
+
 // A mouse report's button number b (the same in both forms) as an event.
 // The event's `buttons` holds the one button concerned here; Next turns it
 // into the held set. A release that names no button (b & 3 == 3, as the X10
@@ -127,14 +132,14 @@ bool NamedFromLetter(char f, NamedKey& key) {
 bool MouseReport(int b, bool release, InputEvent& e) {
   if (b & 128) return false;  // buttons 8 and up
   int button = b & 3;
-  if (b & 64) {
+  if (b & kWheelBit) {
     if (release || button > 1) return false;  // horizontal wheel ignored
     e.kind = button == 0 ? InputKind::WheelUp : InputKind::WheelDown;
     return true;
   }
   static constexpr std::uint8_t kBits[] = {mbLeftButton, mbMiddleButton, mbRightButton, 0};
   e.buttons = kBits[button];
-  if (b & 32) {
+  if (b & kMotionBit) {
     e.kind = InputKind::MouseMove;
   } else if (button == 3) {
     if (!release) return false;
@@ -150,7 +155,7 @@ bool MouseReport(int b, bool release, InputEvent& e) {
 bool SgrMouse(std::string_view params, char final, InputEvent& e) {
   std::vector<int> v;
   if (!ParseParams(params, v) || v.size() != 3) return false;
-  if ((v[0] & 3) == 3 && (v[0] & 96) == 0) return false;  // SGR names the button it releases
+  if ((v[0] & (kWheelBit | kMotionBit | 3)) == 3) return false;  // SGR names the button it releases
   e.x = std::max(v[1] - 1, 0);
   e.y = std::max(v[2] - 1, 0);
   return MouseReport(v[0], final == 'm', e);
@@ -165,7 +170,7 @@ bool X10Mouse(std::uint8_t b, std::uint8_t x, std::uint8_t y, InputEvent& e) {
   const int button = b - kOffset;
   e.x = x - kOffset - 1;
   e.y = y - kOffset - 1;
-  return MouseReport(button, (button & (64 | 32 | 3)) == 3, e);  // a release names no button
+  return MouseReport(button, (button & (kWheelBit | kMotionBit | 3)) == 3, e);  // a release names no button
 }
 
 // Whether the pending bytes begin a mouse report (SGR or X10), which is
