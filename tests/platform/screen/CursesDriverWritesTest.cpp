@@ -203,15 +203,20 @@ PollOutcome PollWithoutDescriptors() {
   PollOutcome o;
   CursesDriver d;
   d.Flush();
-  rlimit one{1, 1};
-  if (getrlimit(RLIMIT_NOFILE, &one) == 0) one.rlim_cur = 1;
+  rlimit before{};
+  getrlimit(RLIMIT_NOFILE, &before);
+  rlimit one = before;
+  one.rlim_cur = 1;
   setrlimit(RLIMIT_NOFILE, &one);
   try {
     d.Poll(200);
   } catch (const std::runtime_error& e) {
+    // The limit back first: the sanitizers' checks open descriptors.
+    setrlimit(RLIMIT_NOFILE, &before);
     o.threw = true;
     std::snprintf(o.what, sizeof o.what, "%s", e.what());
   }
+  setrlimit(RLIMIT_NOFILE, &before);
   return o;
 }
 
