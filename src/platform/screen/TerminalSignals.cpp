@@ -1,6 +1,7 @@
 #include "platform/screen/TerminalSignals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -44,8 +45,10 @@ volatile std::size_t g_leaveLength = std::strlen(g_leave);
 alignas(16) char g_altStack[64 * 1024];
 stack_t g_previousAltStack{};
 // A write of the leave bytes interrupted or refused for the moment is made
-// again this often at most: the handler never waits for long.
+// again this often at most, after a wait of at most kLeaveWriteWaitMs for a
+// terminal that takes nothing: the handler never waits for longer than 1 s.
 constexpr int kLeaveWriteTries = 100;
+constexpr int kLeaveWriteWaitMs = 10;
 
 bool IsFatal(int sig) {
   return std::find(std::begin(kFatalSignals), std::end(kFatalSignals), sig) != std::end(kFatalSignals) ||
@@ -64,8 +67,12 @@ void OnFatalSignal(int sig) {
     const ssize_t n = write(STDOUT_FILENO, g_leave + done, length - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+    } else if (n < 0 && errno == EINTR) {
       ++tries;
+    } else if (n < 0 && errno == EAGAIN) {
+      ++tries;
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, kLeaveWriteWaitMs);
     } else {
       break;
     }
