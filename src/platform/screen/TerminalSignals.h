@@ -5,12 +5,14 @@
 // USR1, USR2, ALRM, VTALRM, XCPU, XFSZ, PROF, PWR, STKFLT, IO, SYS, TRAP and
 // the real-time signals: every catchable one but PIPE, which the program
 // ignores, and those the event loop takes) put the terminal back with
-// async-signal-safe calls only, on an alternate stack (so a stack overflow
-// too): a precomputed byte string written with write(2) and tcsetattr with
-// the mode saved at start; then the signal is raised again with its default
-// action. INT, TERM, HUP, WINCH, TSTP and
+// async-signal-safe calls only: a precomputed byte string written with
+// write(2) and tcsetattr with the mode saved at start; then the signal is
+// raised again with its default action. INT, TERM, HUP, WINCH, TSTP and
 // CONT only set a flag and wake the event loop through a pipe; INT, TERM
 // and HUP also end a wait for the print spooler or a device (OutputWait.h).
+//
+// The fatal handler runs on a stack of its own (sigaltstack), so that a
+// stack overflow too puts the terminal back.
 #include <string_view>
 
 namespace screen {
