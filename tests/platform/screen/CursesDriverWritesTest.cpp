@@ -1,7 +1,9 @@
-// The terminal driver on a pseudo-terminal of 80x25 (xterm-256color), in a
-// child process: how many write calls each step hands to the terminal, read
-// from the kernel's count of the process's writes (/proc/self/io), so that
-// every write counts, the terminfo library's too.
+// The terminal driver on a pseudo-terminal of 80x25, in a child process:
+// how many write calls each step hands to the terminal, read from the
+// kernel's count of the process's writes (/proc/self/io), so that every
+// write counts, the terminfo library's too; and what the terminal receives
+// from descriptions compiled for the test, on a stack overflow, and when
+// waiting for input fails.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
