@@ -59,6 +59,12 @@ e2e_settle
 name_row=6 list_row=9
 e2e_expect_on_screen "*.SAV"
 differ "the focused field" "$(col_of '*.SAV' $name_row)" $name_row "$(col_of 'GAME1.SAV' $list_row)" $list_row
+# Once its text is no longer selected the focused field is still bold and
+# underlined; its selection was in reverse video.
+[ "$(look "$(col_of '*.SAV' $name_row)" $name_row)" = R ] || fail "vt100: the field's selection is not reversed"
+e2e_keys End
+e2e_settle
+[ "$(look "$(col_of '*.SAV' $name_row)" $name_row)" = B ] || fail "vt100: the focused field is not bold and underlined"
 field_before=$(look "$(col_of '*.SAV' $name_row)" $name_row)
 e2e_keys Tab
 e2e_settle

@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
 
 #include "platform/screen/TermInfo.h"
 #include "platform/screen/TerminalSignals.h"
+#include "platform/screen/TerminalWrite.h"
 #include "platform/system/TerminalRestore.h"
 
 namespace screen {
@@ -24,24 +26,21 @@ static_assert(std::has_unique_object_representations_v<Cell>, "rows of cells are
 // Press, release and drag reports, in SGR form so that columns past 223 work.
 constexpr char kMouseOn[] = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
 constexpr char kMouseOff[] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+// xterm's eight-bit input (1034) and Alt sending Esc (1036): saved, the
+// latter set, and both put back as they were on leaving. Meta mode itself
+// (smm) is never sent: it makes Alt+letter an eight-bit character.
+constexpr char kAltSendsEscape[] = "\x1B[?1034;1036s\x1B[?1036h";
+constexpr char kAltModesBack[] = "\x1B[?1034;1036r";
 
 CursesDriver* g_active = nullptr;
 std::terminate_handler g_previousTerminate = nullptr;
 
-void WriteAll(const char* bytes, std::size_t n) {
-  while (n > 0) {
-    ssize_t done = write(STDOUT_FILENO, bytes, n);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return;
-    bytes += done;
-    n -= static_cast<std::size_t>(done);
-  }
-}
-
-void WriteAll(const std::string& text) { WriteAll(text.data(), text.size()); }
+// The largest size taken from the terminal, in each dimension.
+constexpr int kMaxSide = 1000;
 
 // Standard input and output as a terminal with a terminfo description that
-// can place the cursor, read into what TermOutput needs of it.
+// can place the cursor, read into what TermOutput needs of it. A capability
+// with parameters that is not safe to format counts as absent.
 TerminalStrings OpenTerminal() {
   if (g_active != nullptr) throw std::runtime_error("the terminal is already in use");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -52,10 +51,10 @@ TerminalStrings OpenTerminal() {
   }
   using terminfo::String;
   TerminalStrings s;
-  s.cursorAddress = String("cup");
-  s.columnAddress = String("hpa");
-  s.repeatChar = String("rep");
-  s.eraseChars = String("ech");
+  s.cursorAddress = terminfo::Parameterized("cup", 2);
+  s.columnAddress = terminfo::Parameterized("hpa", 1);
+  s.repeatChar = terminfo::Parameterized("rep", 2);
+  s.eraseChars = terminfo::Parameterized("ech", 1);
   s.eraseInColour = terminfo::Flag("bce");
   s.resetModes = String("sgr0");
   s.bold = String("bold");
@@ -66,11 +65,11 @@ TerminalStrings OpenTerminal() {
   s.moveInModes = terminfo::Flag("msgr");
   s.lastCellScrolls = terminfo::Flag("am") && !terminfo::Flag("xenl");
   s.format = terminfo::Format;
-  s.setForeground = String("setaf");
-  s.setBackground = String("setab");
+  s.setForeground = terminfo::Parameterized("setaf", 1);
+  s.setBackground = terminfo::Parameterized("setab", 1);
   if (s.setForeground.empty() || s.setBackground.empty()) {
-    s.setForeground = String("setf");
-    s.setBackground = String("setb");
+    s.setForeground = terminfo::Parameterized("setf", 1);
+    s.setBackground = terminfo::Parameterized("setb", 1);
     s.pcColourOrder = true;
   }
   if (!s.setForeground.empty() && !s.setBackground.empty()) s.colors = std::max(terminfo::Number("colors"), 0);
@@ -104,15 +103,17 @@ std::uint64_t MonotonicMs() {
 
 }  // namespace
 
-CursesDriver::CursesDriver() : output_(OpenTerminal()), decoder_(MonotonicMs) {
+CursesDriver::CursesDriver()
+    : output_(OpenTerminal()), hasMetaMode_(!terminfo::String("smm").empty()), decoder_(MonotonicMs) {
   InstallSignalHandlers();
   SetLeaveBytes("");  // nothing is on the screen before the first frame
   tcgetattr(STDIN_FILENO, &shellMode_);
   rawMode_ = RawMode(shellMode_);
-  // The alternate screen, insert mode off, cursor keys in their normal mode
-  // and the meta key on: all with the first frame.
-  enter_ = terminfo::String("smcup") + terminfo::String("rmir") + terminfo::String("rmkx") +
-           terminfo::String("smm");
+  // The alternate screen, insert mode off, cursor keys in their normal mode,
+  // and on a terminal with a meta mode (xterm's 1034) Alt sending Esc and
+  // the key (1036), the two modes saved first: all with the first frame.
+  enter_ = terminfo::String("smcup") + terminfo::String("rmir") + terminfo::String("rmkx");
+  if (hasMetaMode_) enter_ += kAltSendsEscape;
   active_ = true;
   g_active = this;
   sys::SetTerminalRestoreHook(RestoreActive);
@@ -133,7 +134,7 @@ void CursesDriver::SetMode(const termios& mode) { tcsetattr(STDIN_FILENO, TCSADR
 
 // Leaves the screen if it was entered, and gives the terminal its mode back.
 void CursesDriver::Leave() {
-  if (entered_) WriteAll(leave_);
+  if (entered_) WriteToTerminal(STDOUT_FILENO, leave_);
   entered_ = false;
   SetLeaveBytes("");  // a fatal signal then has only the mode to put back
   SetMode(shellMode_);
@@ -170,8 +171,8 @@ void CursesDriver::ReadSize() {
   int rows = 0, cols = 0;
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    rows = ws.ws_row;
-    cols = ws.ws_col;
+    rows = std::min<int>(ws.ws_row, kMaxSide);
+    cols = std::min<int>(ws.ws_col, kMaxSide);
   } else {
     const char* lines = std::getenv("LINES");
     const char* columns = std::getenv("COLUMNS");
@@ -179,8 +180,8 @@ void CursesDriver::ReadSize() {
     cols = columns != nullptr ? std::atoi(columns) : 0;
     if (rows <= 0) rows = std::max(terminfo::Number("lines"), 0);
     if (cols <= 0) cols = std::max(terminfo::Number("cols"), 0);
-    if (rows <= 0 || rows > 1000) rows = 24;
-    if (cols <= 0 || cols > 1000) cols = 80;
+    if (rows <= 0 || rows > kMaxSide) rows = 24;
+    if (cols <= 0 || cols > kMaxSide) cols = 80;
   }
   if (rows == height_ && cols == width_) return;
   width_ = cols;
@@ -195,12 +196,16 @@ void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
   const int from = std::max(x, 0);
   const int to = std::min(x + n, width_);
   if (y < 0 || y >= height_ || from >= to) return;
-  std::copy(cells + (from - x), cells + (to - x), back_.begin() + (y * width_ + from));
+  std::copy(cells + (from - x), cells + (to - x), back_.begin() + static_cast<std::ptrdiff_t>(Index(from, y)));
+}
+
+std::size_t CursesDriver::Index(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
 Cell CursesDriver::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Cell{};
-  return back_[static_cast<std::size_t>(y * width_ + x)];
+  return back_[Index(x, y)];
 }
 
 void CursesDriver::SetCursor(int x, int y, bool visible) {
@@ -212,22 +217,31 @@ void CursesDriver::SetCursor(int x, int y, bool visible) {
 void CursesDriver::Flush() {
   if (!active_ || suspended_) return;
   update_.clear();
-  if (!entered_) update_ += enter_;
+  const bool entering = !entered_ || enterAgain_;
+  if (entering) update_ += enter_;
   output_.Update(back_, cursorX_, cursorY_, cursorVisible_, update_);
+  if (entering) update_ += kMouseOn;
   if (!entered_) {
-    update_ += kMouseOn;
     entered_ = true;
     SetLeaveBytes(leave_);  // what a fatal signal writes from now on
   }
-  if (!update_.empty()) WriteAll(update_);
+  if (update_.empty()) return;
+  enterAgain_ = false;
+  if (WriteToTerminal(STDOUT_FILENO, update_)) return;
+  // The terminal got some of it or none: what it shows is not known, so the
+  // next update repaints every cell, entering the screen again if this one
+  // was to enter it.
+  output_.Forget();
+  enterAgain_ = entering;
 }
 
-// Mouse reports off, attributes reset, the bottom line cleared with the
-// cursor on it and shown, the alternate screen left: a terminal without one
-// then has the shell's prompt below the last frame.
+// Mouse reports off, the Alt modes put back, attributes reset, the bottom
+// line cleared with the cursor on it and shown, the alternate screen left:
+// a terminal without one then has the shell's prompt below the last frame.
 std::string CursesDriver::LeaveBytes() const {
-  return kMouseOff + terminfo::String("sgr0") + terminfo::Format(terminfo::String("cup"), height_ - 1, 0) +
-         terminfo::String("el") + terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
+  return kMouseOff + std::string(hasMetaMode_ ? kAltModesBack : "") + terminfo::String("sgr0") +
+         terminfo::Format(terminfo::Parameterized("cup", 2), height_ - 1, 0) + terminfo::String("el") +
+         terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
 }
 
 std::uint64_t CursesDriver::NowMs() const { return MonotonicMs(); }
@@ -282,6 +296,11 @@ InputEvent CursesDriver::Poll(int timeoutMs) {
 
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
     int ready = ::poll(fds, SignalWakeFd() >= 0 ? 2 : 1, wait);
+    if (ready < 0 && errno != EINTR) {
+      // No input can ever be waited for: ends the program as an internal
+      // error does, the open game rescued first.
+      throw std::runtime_error(std::string("cannot wait for input from the terminal: ") + std::strerror(errno));
+    }
     if (ready <= 0) continue;  // timeout or a signal: checked at the top
     if (fds[1].revents != 0) ClearSignalWake();
     if (fds[0].revents != 0) {

@@ -7,11 +7,13 @@
 //
 // Input: we read the raw bytes from the terminal ourselves and hand them to
 // KeyDecoder (see there why). Mouse reports are switched on with the SGR
-// escape sequences directly; clicks are timed by the framework.
+// escape sequences directly (a terminal without SGR reports sends the X10
+// form, decoded too); clicks are timed by the framework.
 //
 // Output: Put writes a back buffer; Flush has TermOutput work out the bytes
 // of the cells that changed (each through the CP437 table as UTF-8) and
-// sends the whole update in one write.
+// sends the whole update in one write (TerminalWrite.h); when that fails,
+// the next Flush repaints every cell.
 //
 // The terminal is restored by the destructor or Shutdown, by the fatal I/O
 // error report (sys::RestoreTerminal), by an uncaught exception, at exit,
@@ -31,8 +33,8 @@ namespace screen {
 class CursesDriver : public Driver {
  public:
   // Takes over the terminal on standard input and output. Throws
-  // std::runtime_error when they are no terminal ncurses can drive. Only one
-  // may exist at a time.
+  // std::runtime_error when they are no terminal it can drive. Only one may
+  // exist at a time.
   CursesDriver();
   ~CursesDriver() override;
   CursesDriver(const CursesDriver&) = delete;
@@ -40,10 +42,12 @@ class CursesDriver : public Driver {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  int Colours() const override { return output_.Colours(); }
   void Put(int x, int y, const Cell* cells, int n) override;
   Cell At(int x, int y) const override;
   void SetCursor(int x, int y, bool visible) override;
   void Flush() override;
+  // Throws std::runtime_error when waiting for input fails for good.
   InputEvent Poll(int timeoutMs) override;
   std::uint64_t NowMs() const override;
   void Suspend() override;
@@ -54,6 +58,7 @@ class CursesDriver : public Driver {
 
  private:
   void ReadSize();
+  std::size_t Index(int x, int y) const;  // of cell (x, y) in back_
   void SetMode(const termios& mode);
   void Leave();
   std::string LeaveBytes() const;
@@ -67,14 +72,16 @@ class CursesDriver : public Driver {
   int height_ = 0;
   std::vector<Cell> back_;  // what the views wrote
   TermOutput output_;       // what the terminal shows, and how to change it
+  bool hasMetaMode_;        // the description has smm: xterm's Alt modes are set
   std::string update_;      // the bytes of one Flush
-  std::string enter_;       // entering the screen: alternate screen, keys and meta modes
+  std::string enter_;       // entering the screen: alternate screen, key and Alt modes
   std::string leave_;       // leaving it: mouse off, modes reset, bottom line, cursor shown
   termios shellMode_{};     // the terminal's mode before we started
   termios rawMode_{};
   // The screen has been entered (and mouse reports switched on) by a Flush;
   // until then there is nothing to leave.
   bool entered_ = false;
+  bool enterAgain_ = false;  // the write that entered it failed
   int cursorX_ = 0;
   int cursorY_ = 0;
   bool cursorVisible_ = false;

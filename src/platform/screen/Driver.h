@@ -1,7 +1,7 @@
 #pragma once
 // The terminal driver interface: views write cells into the driver's screen
 // buffer and read input events from it. Two drivers implement it: the
-// ncursesw driver for real terminals and the memory driver for tests.
+// terminal driver for real terminals and the memory driver for tests.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +43,9 @@ class Driver {
   virtual ~Driver() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // How many colours the screen shows; 0 where it shows none (vt100), and
+  // the attribute bytes' colours become reverse, bold and underline.
+  virtual int Colours() const = 0;
   // Writes n cells at (x, y) into the screen buffer; clipped to the screen.
   virtual void Put(int x, int y, const Cell* cells, int n) = 0;
   virtual Cell At(int x, int y) const = 0;

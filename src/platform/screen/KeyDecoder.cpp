@@ -120,31 +120,63 @@ bool NamedFromLetter(char f, NamedKey& key) {
   }
 }
 
-// SGR mouse report ESC [ < b ; x ; y M|m. The event's `buttons` holds the
-// one button concerned here; Next turns it into the held set.
-bool SgrMouse(std::string_view params, char final, InputEvent& e) {
-  std::vector<int> v;
-  if (!ParseParams(params, v) || v.size() != 3) return false;
-  int b = v[0];
-  e.x = std::max(v[1] - 1, 0);
-  e.y = std::max(v[2] - 1, 0);
+// The bits of a mouse report's button number besides the button (0-2, or 3
+// for none): the pointer moved, the wheel turned.
+constexpr int kMotionBit = 32;
+constexpr int kWheelBit = 64;
+
+// A mouse report's button number b (the same in both forms) as an event.
+// The event's `buttons` holds the one button concerned here; Next turns it
+// into the held set. A release that names no button (b & 3 == 3, as the X10
+// form sends every release) releases every held one.
+bool MouseReport(int b, bool release, InputEvent& e) {
   if (b & 128) return false;  // buttons 8 and up
   int button = b & 3;
-  if (b & 64) {
-    if (final != 'M' || button > 1) return false;  // horizontal wheel ignored
+  if (b & kWheelBit) {
+    if (release || button > 1) return false;  // horizontal wheel ignored
     e.kind = button == 0 ? InputKind::WheelUp : InputKind::WheelDown;
     return true;
   }
   static constexpr std::uint8_t kBits[] = {mbLeftButton, mbMiddleButton, mbRightButton, 0};
   e.buttons = kBits[button];
-  if (b & 32) {
+  if (b & kMotionBit) {
     e.kind = InputKind::MouseMove;
   } else if (button == 3) {
-    return false;
+    if (!release) return false;
+    e.kind = InputKind::MouseUp;
+    e.buttons = mbLeftButton | mbMiddleButton | mbRightButton;
   } else {
-    e.kind = final == 'M' ? InputKind::MouseDown : InputKind::MouseUp;
+    e.kind = release ? InputKind::MouseUp : InputKind::MouseDown;
   }
   return true;
+}
+
+// SGR mouse report ESC [ < b ; x ; y M|m, 1-based decimal coordinates.
+bool SgrMouse(std::string_view params, char final, InputEvent& e) {
+  std::vector<int> v;
+  if (!ParseParams(params, v) || v.size() != 3) return false;
+  if ((v[0] & (kWheelBit | kMotionBit | 3)) == 3) return false;  // SGR names the button it releases
+  e.x = std::max(v[1] - 1, 0);
+  e.y = std::max(v[2] - 1, 0);
+  return MouseReport(v[0], final == 'm', e);
+}
+
+// X10 mouse report ESC [ M b x y: three raw bytes of 32 + the value, the
+// coordinates 1-based (so 33-255 for 0-222). A coordinate byte below 33
+// stands for no cell: the report is dropped.
+bool X10Mouse(std::uint8_t b, std::uint8_t x, std::uint8_t y, InputEvent& e) {
+  constexpr std::uint8_t kOffset = 32;
+  if (b < kOffset || x <= kOffset || y <= kOffset) return false;
+  const int button = b - kOffset;
+  e.x = x - kOffset - 1;
+  e.y = y - kOffset - 1;
+  return MouseReport(button, (button & (kWheelBit | kMotionBit | 3)) == 3, e);  // a release names no button
+}
+
+// Whether the pending bytes begin a mouse report (SGR or X10), which is
+// dropped whole when it is cut short, never typed.
+bool StartsMouseReport(const std::string& bytes) {
+  return bytes.size() >= 3 && bytes[0] == kEsc && bytes[1] == '[' && (bytes[2] == '<' || bytes[2] == 'M');
 }
 
 }  // namespace
@@ -179,10 +211,14 @@ InputEvent KeyDecoder::Next() {
     Parse result = ParseFront(e, used);
     if (result == Parse::NeedMore) {
       if (!TimedOut()) return InputEvent{};
-      // Nothing more came: a pending Esc is the Esc key (ESC O is Alt+O, as
-      // SS3 can only be completed by a further byte); a cut UTF-8 character
-      // is dropped byte by byte.
-      if (pending_[0] == kEsc) {
+      // Nothing more came: a mouse report cut short is dropped whole; a
+      // pending Esc is the Esc key (ESC O is Alt+O, as SS3 can only be
+      // completed by a further byte); a cut UTF-8 character is dropped byte
+      // by byte.
+      if (StartsMouseReport(pending_)) {
+        used = pending_.size();
+        result = Parse::Skip;
+      } else if (pending_[0] == kEsc) {
         bool altO = pending_.size() >= 2 && pending_[1] == 'O';
         e = KeyEvent(altO ? kbAltO : kbEsc);
         used = altO ? 2 : 1;
@@ -287,6 +323,12 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(InputEvent& out, std::size_t& used) const
     return Parse::Skip;
   }
   if (i == pending_.size()) return Parse::NeedMore;
+  if (i == 2 && pending_[2] == 'M') {
+    // The X10 form: its three bytes are raw, whatever they are.
+    if (pending_.size() < 6) return Parse::NeedMore;
+    used = 6;
+    return X10Mouse(byteAt(3), byteAt(4), byteAt(5), out) ? Parse::Event : Parse::Skip;
+  }
   if (!isFinal(i)) {
     used = i;  // not a sequence: drop what we have, decode the rest anew
     return Parse::Skip;

@@ -1,14 +1,16 @@
 #pragma once
 // Turns the bytes a terminal sends into input events with PC key codes.
 //
-// We decode the raw bytes ourselves (ncurses' keypad mode stays off) rather
-// than rely on terminfo's key list: terminals send Home and End in half a
-// dozen forms, SGR mouse reports are not in terminfo at all, and a pure
-// decoder can be tested with byte strings and a fake clock.
+// We decode the raw bytes ourselves rather than rely on terminfo's key
+// list: terminals send Home and End in half a dozen forms, SGR mouse reports
+// are not in terminfo at all, and a pure decoder can be tested with byte
+// strings and a fake clock.
 //
-// Mouse events carry 0-based cell coordinates and, in `buttons`, the set of
-// buttons held once the event has happened (so a MouseUp of the only button
-// held carries 0).
+// Mouse reports come in the SGR form or, from a terminal that does not
+// honour it, the X10 form (ESC [ M and three raw bytes); no byte of either
+// is ever typed, even when a report is cut short. Mouse events carry
+// 0-based cell coordinates and, in `buttons`, the set of buttons held once
+// the event has happened (so a MouseUp of the only button held carries 0).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -16,6 +16,8 @@ class MemoryDriver : public Driver {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  int Colours() const override { return colours_; }
+  void SetColours(int colours) { colours_ = colours; }
   void Put(int x, int y, const Cell* cells, int n) override;
   Cell At(int x, int y) const override;
   void SetCursor(int x, int y, bool visible) override;
@@ -49,6 +51,7 @@ class MemoryDriver : public Driver {
  private:
   int width_;
   int height_;
+  int colours_ = 16;
   std::vector<Cell> cells_;
   std::deque<InputEvent> events_;
   std::uint64_t now_ = 0;

@@ -32,7 +32,7 @@ std::string WithoutPadding(const char* value) {
 bool Load() {
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
-  if (Present(tigetstr("cup"))) return true;
+  if (!Parameterized("cup", 2).empty()) return true;
   Unload();
   return false;
 }
@@ -46,6 +46,38 @@ void Unload() {
 std::string String(const char* name) {
   const char* value = tigetstr(name);
   return Present(value) ? WithoutPadding(value) : "";
+}
+
+std::string Parameterized(const char* name, int params) {
+  std::string value = String(name);
+  return UsesOnlyNumbers(value, params) ? value : "";
+}
+
+bool UsesOnlyNumbers(std::string_view capability, int params) {
+  auto isOneOf = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
+  const std::size_t n = capability.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (capability[i] != '%' || ++i == n) continue;
+    const char op = capability[i];
+    if (op == 's' || op == 'l') return false;
+    if (op == 'p') {
+      // %p1 ... %p9 push a parameter.
+      if (i + 1 < n && capability[i + 1] - '0' > params) return false;
+      ++i;
+    } else if (op == '{') {
+      while (i < n && capability[i] != '}') ++i;  // %{number}
+    } else if (op == '\'') {
+      i += 2;  // %'c'
+    } else if (op == ':' || isOneOf(op, "# .0123456789")) {
+      // A printf-like output, %[[:]flags][width[.precision]] and its
+      // letter; without ':' a '+' or '-' is arithmetic, not a flag.
+      std::size_t k = op == ':' ? i + 1 : i;
+      while (k < n && isOneOf(capability[k], "-+# .0123456789")) ++k;
+      if (k < n && capability[k] == 's') return false;
+      i = k;
+    }
+  }
+  return true;
 }
 
 int Number(const char* name) {

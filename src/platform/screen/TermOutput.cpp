@@ -70,7 +70,8 @@ const std::string& TermOutput::Made(std::string& slot, const std::string& capabi
 
 const std::string& TermOutput::Cup(int x, int y) {
   if (cups_.empty()) return scratch_ = s_.format(s_.cursorAddress, y, x);
-  return Made(cups_[static_cast<std::size_t>(y * width_ + x)], s_.cursorAddress, y, x);
+  const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  return Made(cups_[at], s_.cursorAddress, y, x);
 }
 
 const std::string& TermOutput::Column(int x) {

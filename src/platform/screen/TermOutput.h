@@ -40,6 +40,8 @@ class TermOutput {
  public:
   explicit TermOutput(TerminalStrings strings);
 
+  int Colours() const { return s_.colors; }
+
   // A new size; nothing the terminal shows is known any more.
   void Resize(int width, int height);
   // The terminal's screen, attributes, cursor and its visibility are unknown

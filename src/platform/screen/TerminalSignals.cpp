@@ -1,11 +1,13 @@
 #include "platform/screen/TerminalSignals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -39,6 +41,16 @@ termios g_mode;
 char g_leave[512] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l\x1B[0m\x1B[?25h\x1B[?1049l";
 volatile std::size_t g_leaveLength = std::strlen(g_leave);
 
+// The fatal handler runs on a stack of its own, so that a stack overflow
+// (SIGSEGV on the guard page) still puts the terminal back.
+alignas(16) char g_altStack[64 * 1024];
+stack_t g_previousAltStack{};
+// A write of the leave bytes interrupted or refused for the moment is made
+// again this often at most, after a wait of at most kLeaveWriteWaitMs for a
+// terminal that takes nothing: the handler never waits for longer than 1 s.
+constexpr int kLeaveWriteTries = 100;
+constexpr int kLeaveWriteWaitMs = 10;
+
 bool IsFatal(int sig) {
   return std::find(std::begin(kFatalSignals), std::end(kFatalSignals), sig) != std::end(kFatalSignals) ||
          (sig >= SIGRTMIN && sig <= SIGRTMAX);
@@ -49,11 +61,22 @@ bool IsFlag(int sig) {
 }
 
 void OnFatalSignal(int sig) {
+  const std::size_t length = g_leaveLength;
+  std::atomic_signal_fence(std::memory_order_acquire);  // the bytes as they were when length was set
   std::size_t done = 0;
-  while (done < g_leaveLength) {
-    ssize_t n = write(STDOUT_FILENO, g_leave + done, g_leaveLength - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
+  for (int tries = 0; done < length && tries < kLeaveWriteTries;) {
+    const ssize_t n = write(STDOUT_FILENO, g_leave + done, length - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      ++tries;
+    } else if (n < 0 && errno == EAGAIN) {
+      ++tries;
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, kLeaveWriteWaitMs);
+    } else {
+      break;
+    }
   }
   if (g_haveMode) tcsetattr(STDIN_FILENO, TCSANOW, &g_mode);
   // A print spooler that runs would outlive the program, adopted by init.
@@ -83,7 +106,7 @@ void Catch(int sig, struct sigaction* previous) {
   sigemptyset(&action.sa_mask);
   if (IsFatal(sig)) {
     action.sa_handler = OnFatalSignal;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
   } else {
     action.sa_handler = OnFlagSignal;
     action.sa_flags = SA_RESTART;
@@ -102,6 +125,10 @@ void InstallSignalHandlers() {
         fcntl(fd, F_SETFD, FD_CLOEXEC);
       }
     }
+    stack_t stack{};
+    stack.ss_sp = g_altStack;
+    stack.ss_size = sizeof g_altStack;
+    sigaltstack(&stack, &g_previousAltStack);
     for (int sig = 1; sig < NSIG; ++sig)
       if (IsFatal(sig) || IsFlag(sig)) Catch(sig, &g_previous[sig]);
     // A wait for the print spooler or a device ends too when asked to quit.
@@ -114,10 +141,13 @@ void InstallSignalHandlers() {
 }
 
 void SetLeaveBytes(std::string_view bytes) {
-  // Shorten first so that a signal in between never reads a half-copied tail.
+  // Shorten first so that a signal in between never reads a half-copied
+  // tail; the fences keep the compiler from moving the copy across either.
   g_leaveLength = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   std::size_t n = std::min(bytes.size(), sizeof g_leave);
   std::memcpy(g_leave, bytes.data(), n);
+  std::atomic_signal_fence(std::memory_order_release);
   g_leaveLength = n;
 }
 
@@ -125,6 +155,7 @@ void RemoveSignalHandlers() {
   if (!g_installed) return;
   for (int sig = 1; sig < NSIG; ++sig)
     if (IsFatal(sig) || IsFlag(sig)) sigaction(sig, &g_previous[sig], nullptr);
+  sigaltstack(&g_previousAltStack, nullptr);
   sys::SetQuitWatch(-1, nullptr);
   g_installed = false;
 }

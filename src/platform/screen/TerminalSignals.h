@@ -1,5 +1,5 @@
 #pragma once
-// Signal handling while the curses driver owns the terminal.
+// Signal handling while the terminal driver owns the terminal.
 //
 // Signals that end the program by default (SEGV, ABRT, BUS, FPE, ILL, QUIT,
 // USR1, USR2, ALRM, VTALRM, XCPU, PROF, PWR, STKFLT, IO, SYS, TRAP and the
@@ -11,6 +11,9 @@
 // ended first, with its process group (Spooler.h). INT, TERM, HUP, WINCH, TSTP and
 // CONT only set a flag and wake the event loop through a pipe; INT, TERM
 // and HUP also end a wait for the print spooler or a device (OutputWait.h).
+//
+// The fatal handler runs on a stack of its own (sigaltstack), so that a
+// stack overflow too puts the terminal back.
 #include <string_view>
 
 namespace screen {
@@ -18,8 +21,8 @@ namespace screen {
 enum class SignalFlag { Quit, Resize, Suspend, Continued, Count };
 
 // Saves the terminal mode and installs the handlers. Called before the
-// screen is entered (ncurses then leaves these signals to us) and may be
-// called again afterwards; only the first call saves anything.
+// screen is entered, and may be called again afterwards; only the first
+// call saves anything.
 void InstallSignalHandlers();
 // The bytes a fatal signal writes to leave the screen.
 void SetLeaveBytes(std::string_view bytes);

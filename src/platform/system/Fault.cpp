@@ -83,19 +83,35 @@ int FaultCalls(FaultOp op) { return Calls(op); }
 
 namespace detail {
 
-int CheckWatched(FaultOp op, std::string_view path) {
+bool Fires(FaultOp op, std::string_view path, int* error) {
   FaultState& s = State();
   const std::size_t i = Index(op);
   if (s.recording) s.record.push_back({op, std::string(path)});
-  if (s.target[i] == 0 || Calls(op) != s.target[i]) return 0;
+  if (s.target[i] == 0 || Calls(op) != s.target[i]) return false;
   s.target[i] = 0;
   UpdateWatched();
-  if (s.error[i] == kKillProcess) ::raise(SIGKILL);
-  if (s.host[i]) return Fail(DosErrorFor(op, s.error[i]), s.error[i]);
+  *error = s.error[i];
+  return true;
+}
+
+int CheckWatched(FaultOp op, std::string_view path) {
+  int error = 0;
+  if (!Fires(op, path, &error)) return 0;
+  if (error == kKillProcess) ::raise(SIGKILL);
+  if (State().host[Index(op)]) return Fail(DosErrorFor(op, error), error);
   // A corrupted read is no failure; it leaves the cause alone.
-  return s.error[i] == kCorruptRead ? kCorruptRead : Fail(s.error[i], 0);
+  return error == kCorruptRead ? kCorruptRead : Fail(error, 0);
 }
 
 }  // namespace detail
+
+int CheckTerminalWrite(std::size_t* n) {
+  ++Calls(FaultOp::TerminalWrite);
+  int error = 0;
+  if (!detail::counters.watched || !detail::Fires(FaultOp::TerminalWrite, {}, &error)) return 0;
+  if (error != kShortWrite) return error;
+  *n = (*n + 1) / 2;
+  return 0;
+}
 
 }  // namespace sys

@@ -32,6 +32,10 @@
 // - A failing call does nothing else: no file is opened, no byte read or
 //   written, the position is unchanged. A failing Close still releases the
 //   descriptor, as a real failing close does.
+// - TerminalWrite is each write of the screen's bytes to the terminal, a
+//   kind of its own so that the file writes keep their counts. Its fault is
+//   the errno the write fails with (EINTR, EAGAIN, EIO, ...), recorded as
+//   no cause, or kShortWrite; it is checked with CheckTerminalWrite.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +46,7 @@
 namespace sys {
 
 enum class FaultOp : std::uint8_t {
-  Open, Read, Write, Seek, Close, Access, Flush, Rename, Remove, Mode, Owner, Count
+  Open, Read, Write, Seek, Close, Access, Flush, Rename, Remove, Mode, Owner, TerminalWrite, Count
 };
 
 struct FaultCall {
@@ -56,6 +60,9 @@ inline constexpr int kKillProcess = -9;
 // Armed on Read: the read succeeds but its first byte comes back changed,
 // as from a disk that does not hold what was written.
 inline constexpr int kCorruptRead = -2;
+// Armed on TerminalWrite: the write takes only the first half of its bytes
+// (at least one), as a terminal that is slow to read does.
+inline constexpr int kShortWrite = -3;
 
 // From now on, the nth (1-based) call of op fails with error. One fault per
 // op is armed at a time; arming again replaces it.
@@ -85,6 +92,10 @@ inline constinit Counters counters;
 
 // The rest of CheckFault, for a call already counted.
 int CheckWatched(FaultOp op, std::string_view path);
+// Whether the armed fault of op fires at this call, already counted; the
+// call is recorded first when recording. A fault that fires disarms, and
+// *error is what it was armed with.
+bool Fires(FaultOp op, std::string_view path, int* error);
 
 }  // namespace detail
 
@@ -94,5 +105,9 @@ inline int CheckFault(FaultOp op, std::string_view path = {}) {
   ++detail::counters.calls[static_cast<std::size_t>(op)];
   return detail::counters.watched ? detail::CheckWatched(op, path) : 0;
 }
+
+// Called by the terminal writer before each write of *n bytes: 0 to write
+// (*n possibly cut short), or the errno the write fails with.
+int CheckTerminalWrite(std::size_t* n);
 
 }  // namespace sys

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/screen/KeyCodes.h"
+#include "platform/views/Program.h"
 
 namespace tv {
 namespace {
@@ -19,9 +20,13 @@ TInputLine::TInputLine(const TRect& bounds, int aMaxLen) : TView(bounds), maxLen
 }
 
 const TPalette& TInputLine::GetPalette() const {
-  // passive, active, selected text, arrows.
-  static const TPalette palette = MakePalette({19, 19, 20, 21});
-  return palette;
+  // passive, active, selected text, arrows. Without colours only the cursor
+  // would tell a focused line from the others (both are bold): there the
+  // focused line takes a focused list entry's look (bold and underlined),
+  // and its selection a highlighted label's (reverse and bold).
+  static const TPalette colour = MakePalette({19, 19, 20, 21});
+  static const TPalette plain = MakePalette({19, 27, 8, 21});
+  return TProgram::ShowsColours() ? colour : plain;
 }
 
 bool TInputLine::CanScroll(int delta) const {

@@ -70,6 +70,8 @@ class TProgram : public TGroup {
   // True once a signal asked the program to end or the terminal went away:
   // from then on every modal loop ends at once, the application's last.
   static bool QuitRequested() { return quitRequested_; }
+  // Whether the screen shows colours (true while there is no application).
+  static bool ShowsColours() { return application == nullptr || application->driver.Colours() > 0; }
 
   screen::Driver& driver;
   // Called when the driver has no input although the program would wait for

@@ -136,6 +136,22 @@ TEST(KeyDecoderTest, DecodesTable) {
       {"modifiers ignored", {E + "[<16;2;2M"}, {"down 1,1 b1"}},
       {"malformed mouse dropped", {E + "[<0;1M" + E + "[<0;1;1;1M" + "q"}, {Key(0x1071)}},
       {"huge coordinates", {E + "[<0;99999999999;1M"}, {"down 999999,0 b1"}},
+      {"sgr cut short dropped whole", {E + "[<0;12", "", "a"}, {Key(0x1E61)}},
+      {"sgr prefix cut short", {E + "[<", "", "a"}, {Key(0x1E61)}},
+      // X10 mouse: raw bytes of 32 + the value, coordinates 1-based.
+      {"x10 click", {E + "[M +&" + E + "[M#+&"}, {"down 10,5 b1", "up 10,5 b0"}},
+      {"x10 release frees every button", {E + "[M!!!" + E + "[M\"!!" + E + "[M#!!"},
+       {"down 0,0 b4", "down 0,0 b6", "up 0,0 b0"}},
+      {"x10 drag and motion", {E + "[M ##" + E + "[M@$#" + E + "[MC%#"},
+       {"down 2,2 b1", "move 3,2 b1", "move 4,2 b0"}},
+      {"x10 wheel", {E + "[M`$%" + E + "[Ma$%"}, {"wheelup 3,4", "wheeldown 3,4"}},
+      {"x10 high bytes are raw, not utf8", {E + "[M \xC3\xA9" + E + "[M \xFF\xFF"},
+       {"down 162,136 b1", "down 222,222 b1"}},
+      {"x10 coordinate below 33 dropped", {E + "[M \x20!" + E + "[M !\x0D" + "q"}, {Key(0x1071)}},
+      {"x10 button below 32 dropped", {E + "[M\x1F!!q"}, {Key(0x1071)}},
+      {"x10 split", {E + "[", "M", " ", "+", "&"}, {"down 10,5 b1"}},
+      {"x10 cut short dropped whole", {E + "[M +", "", "a"}, {Key(0x1E61)}},
+      {"x10 prefix cut short", {E + "[M", "", "a"}, {Key(0x1E61)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.chunks), c.expected) << c.name;
 }

@@ -105,10 +105,14 @@ TEST(TermOutputTest, LooksChangeByTheFewestStrings) {
     std::uint8_t from, to;
     int colors;
     const char* expected;
+    bool pcOrder = false;  // setf and setb
   };
   const Case cases[] = {
       {"the foreground only", 0x17, 0x1E, 16, "<f11>"},
       {"the background only", 0x17, 0x27, 16, "<g2>"},
+      // setf and setb number yellow 14 and red 4 as the PC does.
+      {"the foreground in PC order", 0x17, 0x1E, 16, "<f14>", true},
+      {"the background in PC order", 0x17, 0x47, 16, "<g4>", true},
       // Eight colours: bright is bold, and leaving bold resets everything.
       {"bold on", 0x17, 0x1F, 8, "<b>"},
       {"bold off", 0x1F, 0x17, 8, "<0><f7><g4>"},
@@ -118,6 +122,7 @@ TEST(TermOutputTest, LooksChangeByTheFewestStrings) {
   for (const Case& c : cases) {
     TerminalStrings t = Tags();
     t.colors = c.colors;
+    t.pcColourOrder = c.pcOrder;
     Screen s;
     s.cells.assign(kW * kH, Cell{'a', c.from});
     TermOutput out = Started(t, s);
@@ -180,13 +185,17 @@ TEST(TermOutputTest, BlanksAreWrittenWhereErasingWouldLoseWhatTheyShow) {
 }
 
 TEST(TermOutputTest, TerminalQuirks) {
-  // The last cell would scroll: it is left alone.
+  // Margins that wrap at once (am without xenl): writing the screen's last
+  // cell would scroll it, so that cell is left alone; the last column of
+  // any other row is written.
   TerminalStrings t = Tags();
   t.lastCellScrolls = true;
   Screen s;
   TermOutput out = Started(t, s);
   s.Text(6, 1, "yz", 0x07);
   EXPECT_EQ(Update(out, s), "<1,6>y");
+  s.Text(6, 0, "yz", 0x07);
+  EXPECT_EQ(Update(out, s), "<0,6>yz");
   // A cursor that cannot be hidden goes back onto the last cell written.
   t = Tags();
   t.cursorOff.clear();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ControlTestFixture.h"
+#include "platform/screen/Colors.h"
 #include "platform/views/InputLine.h"
 
 namespace {
@@ -96,6 +97,23 @@ TEST_F(InputLineTest, SelectionGainSelectsAllAndShowsIt) {
   Key(kbHome);  // a cursor key drops the selection
   EXPECT_EQ(line->selStart, line->selEnd);
   EXPECT_EQ(Attr(line, 1), DialogColor(19));
+}
+
+// On a terminal without colours (vt100) the looks are reverse, bold and
+// underline: a focused line is bold and underlined, its selection reverse
+// and bold, an unfocused line bold.
+TEST_F(InputLineTest, WithoutColoursTheFocusStillShows) {
+  ui.Driver().SetColours(0);
+  auto* other = Add(new tv::TInputLine({2, 4, 12, 5}, 12));
+  auto look = [this](int x) { return screen::MapAttribute(Attr(line, x), 0); };
+  Start("abc");
+  EXPECT_TRUE(look(1).bold && !look(1).underline && look(1).reverse) << "the selection";
+  EXPECT_TRUE(look(5).bold && look(5).underline && !look(5).reverse) << "the rest of the field";
+  Key(kbEnd);
+  EXPECT_TRUE(look(1).bold && look(1).underline && !look(1).reverse) << "focused, nothing selected";
+  other->Select();
+  ui.Run();
+  EXPECT_TRUE(look(1).bold && !look(1).underline && !look(1).reverse) << "not focused";
 }
 
 TEST_F(InputLineTest, ScrollsWithArrowsAtTheEnds) {
