@@ -2,10 +2,9 @@
 // editor and the game image, and where it goes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include "ReportFixture.h"
 #include "app/PrintGame.h"
@@ -20,6 +19,7 @@
 #include "reports/GameReport.h"
 #include "reports/ReportOutput.h"
 #include "support/EnvVar.h"
+#include "support/ProcessEnded.h"
 #include "support/Pty.h"
 
 namespace reportstest {
@@ -209,22 +209,6 @@ TEST_F(GameReportTest, ASpoolerThatHangsFailsAtTheTimeLimit) {
   sys::SetOutputTimeLimit(std::chrono::milliseconds(0));
 }
 
-// Whether the process whose id the file holds has ended (or is a zombie
-// nobody reaps yet), waiting a moment for a signal to arrive.
-bool EndedSoon(const std::string& pidFile) {
-  const std::string pid = test::TempDir::Read(pidFile);
-  if (pid.empty()) return false;
-  const std::string stat = "/proc/" + pid.substr(0, pid.find('\n')) + "/stat";
-  for (int i = 0; i < 100; ++i) {
-    std::string fields;
-    std::getline(std::ifstream(stat), fields);
-    const std::size_t paren = fields.rfind(')');
-    if (fields.empty() || (paren != std::string::npos && fields.compare(paren + 2, 1, "Z") == 0)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
 // A spooler that keeps the report waiting: once half a second has passed a
 // box names it, with Cancel; a key typed then does nothing, Esc ends the
 // spooler with what it started, and the program says so. A spooler that is
@@ -254,7 +238,7 @@ TEST_F(GameReportTest, AWaitThatLastsShowsABoxAndEscCancelsIt) {
   };
   EXPECT_EQ(box, shown);
   EXPECT_EQ(told, "Printing was cancelled.");
-  EXPECT_TRUE(EndedSoon(tmp_ / "sleeper"));
+  EXPECT_TRUE(test::ProcessEndedSoon(tmp_ / "sleeper"));
   EXPECT_EQ(ui().App().TopView(), &ui().App());
 
   StandInSpooler("/bin/cat > " + tmp_ / "printed");

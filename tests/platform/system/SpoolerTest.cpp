@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +21,7 @@
 #include "platform/system/Fault.h"
 #include "platform/system/OutputWait.h"
 #include "platform/system/TextFile.h"
+#include "support/ProcessEnded.h"
 #include "support/TempDir.h"
 
 namespace sys {
@@ -63,21 +63,8 @@ class SpoolerTest : public ::testing::Test {
   std::string Sleeper(const std::string& before = "") {
     return before + "sleep 30 & echo $! > " + dir_ / "sleeper" + "; wait";
   }
-  // Whether the sleeper has ended (or is a zombie nobody reaps), waiting a
-  // moment for the signal to arrive.
-  bool SleeperEnded() {
-    const std::string pid = test::TempDir::Read(dir_ / "sleeper");
-    if (pid.empty()) return false;
-    const std::string stat = "/proc/" + pid.substr(0, pid.find('\n')) + "/stat";
-    for (int i = 0; i < 100; ++i) {
-      std::string fields;
-      std::getline(std::ifstream(stat), fields);
-      const std::size_t paren = fields.rfind(')');
-      if (fields.empty() || (paren != std::string::npos && fields.compare(paren + 2, 1, "Z") == 0)) return true;
-      std::this_thread::sleep_for(milliseconds(20));
-    }
-    return false;
-  }
+  // Whether the sleeper has ended.
+  bool SleeperEnded() { return test::ProcessEndedSoon(dir_ / "sleeper"); }
   // Ends the sleeper should a test have left it running.
   void EndSleeper() {
     const std::string pid = test::TempDir::Read(dir_ / "sleeper");
