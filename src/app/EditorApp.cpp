@@ -3,6 +3,7 @@
 #include "app/About.h"
 #include "app/ChangeDirectory.h"
 #include "app/CommandLine.h"
+#include "app/EditorMenuBar.h"
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
 #include "app/KeysWindow.h"
@@ -16,6 +17,7 @@
 #include "common/Commands.h"
 #include "common/MessageBox.h"
 #include "editor/CharactersDialog.h"
+#include "editor/EditHistory.h"
 #include "editor/MagicItemsDialog.h"
 #include "editor/ResearchDialog.h"
 #include "editor/UnitFields.h"
@@ -63,7 +65,7 @@ void TEditorApp::OpenArgumentGame(std::string_view argument) {
 tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
   using namespace screen;
   r.b.y = r.a.y + 1;
-  return new tv::TMenuBar(r, tv::TMenu{
+  return new TEditorMenuBar(r, tv::TMenu{
       tv::NewSubMenu(" ~F~ile ", 0, {
           tv::NewItem("~O~pen...", "Ctrl-O", kbCtrlO, common::cmOpenGame),
           tv::NewItem("~S~ave...", "Ctrl-S", kbCtrlS, common::cmSaveGame),
@@ -84,6 +86,28 @@ tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
 
 tv::TView* TEditorApp::InitStatusLine(tv::TRect) { return nullptr; }
 
+void TEditorApp::Idle() {
+  tv::TApplication::Idle();
+  // The change test sets GameModified as soon as it finds a difference.
+  GameIsModified();
+  if (auto* bar = dynamic_cast<TEditorMenuBar*>(menuBar)) bar->UpdateMark();
+}
+
+// The editor's own keys, while it is in front (no modal view runs).
+bool TEditorApp::EditorKey(std::uint16_t keyCode) {
+  if (common::GameDialog == nullptr) return false;
+  switch (keyCode) {
+    case screen::kbCtrlZ:
+      editor::Undo();
+      return true;
+    case screen::kbCtrlR:
+      editor::Redo();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TEditorApp::NextEvent(tv::TEvent& event) {
   if (!tv::TApplication::NextEvent(event)) return false;
   // F1 works in front of every screen, so it is taken before any view.
@@ -96,6 +120,7 @@ bool TEditorApp::NextEvent(tv::TEvent& event) {
 
 void TEditorApp::HandleEvent(tv::TEvent& event) {
   tv::TApplication::HandleEvent(event);
+  if (event.what == tv::evKeyDown && EditorKey(event.keyDown.keyCode)) ClearEvent(event);
   if (event.what != tv::evCommand) return;
   switch (event.message.command) {
     case common::cmKeys:

@@ -24,6 +24,8 @@ class TEditorApp : public tv::TApplication {
   void HandleEvent(tv::TEvent& event) override;
   // F1 anywhere opens the "Keys" window for the screen in front.
   bool NextEvent(tv::TEvent& event) override;
+  // Runs the change test and keeps the menu bar's changed mark up to date.
+  void Idle() override;
 
  protected:
   tv::TView* InitMenuBar(tv::TRect r) override;
@@ -34,6 +36,9 @@ class TEditorApp : public tv::TApplication {
   void OpenArgumentGame(std::string_view argument);
   // Ends the main loop, after the save question when the open game changed.
   void Exit();
+  // Ctrl-Z, Ctrl-R and Ctrl-D while the editor is in front; false for
+  // another key, or without a game.
+  bool EditorKey(std::uint16_t keyCode);
 
   bool startupCancelled_ = false;
 };

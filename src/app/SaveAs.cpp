@@ -71,6 +71,7 @@ bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& 
   if (result.Error) common::MessageBox(common::WithCause("Error writing file."), kErrorBox);
   if (!result.Placed) return false;
   gamedata::RecordWrittenValues(game, values);
+  game.Baseline = bytes;
   gamedata::RecordGameFile(game.File, result.Written, std::move(bytes));
   common::GameModified = false;
   return true;

@@ -9,6 +9,7 @@
 
 #include "common/AppState.h"
 #include "common/HelpContexts.h"
+#include "editor/EditHistory.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -107,6 +108,7 @@ void TCharactersDialog::Draw() {
 
 void EditCharacters() {
   if (common::GameDialog == nullptr) return;
+  EndStep();
   auto dialog = std::make_unique<TCharactersDialog>();
   std::array<std::string, gamedata::kPlayerCount> shownNames;
   for (int p = 0; p < gamedata::kPlayerCount; ++p) {
@@ -118,6 +120,7 @@ void EditCharacters() {
     common::GameModified = true;
     for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(d, p, shownNames[static_cast<std::size_t>(p)]);
   });
+  EndStep();
 }
 
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include "controls/DataText.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/MovedCheckBox.h"
 #include "editor/SideButtons.h"
@@ -155,6 +156,15 @@ void TGameDialog::ChangeBounds(const tv::TRect& bounds) {
   roster_->Locate(RosterBounds(screenHeight));
 }
 
+void TGameDialog::HandleEvent(tv::TEvent& event) {
+  tv::TDialog::HandleEvent(event);
+  // Leaving a field ends the edit made in it.
+  if (current != lastFocused_) {
+    lastFocused_ = current;
+    EndStep();
+  }
+}
+
 void TGameDialog::Draw() {
   tv::TDialog::Draw();
   // WriteChar maps the palette index itself.
@@ -202,6 +212,7 @@ void OpenGameDialog() {
   UnitList->Select();
   tv::TProgram::deskTop->Insert(dialog);
   tv::TView::EnableCommand(common::cmAssignType);
+  StartHistory();
 }
 
 void CloseGameDialog() {

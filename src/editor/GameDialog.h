@@ -36,6 +36,7 @@ class TGameDialog : public tv::TDialog {
   explicit TGameDialog(int screenHeight);
 
   void Draw() override;
+  void HandleEvent(tv::TEvent& event) override;
   // The bounds for the screen's height, whatever the desktop's change was.
   void CalcBounds(tv::TRect& bounds, tv::TPoint delta) override;
   void ChangeBounds(const tv::TRect& bounds) override;
@@ -73,6 +74,7 @@ class TGameDialog : public tv::TDialog {
   void InsertUnitControls(int screenHeight);
 
   TUnitListBox* roster_ = nullptr;
+  tv::TView* lastFocused_ = nullptr;
   tv::TScrollBar* rosterBar_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "editor/UnitFields.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/AppState.h"
@@ -37,18 +38,38 @@ const char* CategoryName(gamedata::TUnitCategory category) {
   return "Regular";
 }
 
-// The field's value when it is within the field's range, else the record's;
-// a refused field is an edit that is not written, so the game counts as
-// changed.
+// The field's value when it is within the field's range, else the record's.
 std::uint16_t Checked(controls::TWordInputLine* line, std::uint16_t recorded) {
-  if (line->ValueInRange()) return line->Value();
-  common::GameModified = true;
-  return recorded;
+  return line->ValueInRange() ? line->Value() : recorded;
 }
 
 // The byte fields' ranges (at most 0 to 100) fit a byte.
 std::uint8_t CheckedByte(controls::TWordInputLine* line, std::uint8_t recorded) {
   return static_cast<std::uint8_t>(Checked(line, recorded) & 0xFF);
+}
+
+bool AllUnitFieldsHold(TGameDialog& dialog) {
+  for (controls::TWordInputLine* line : {dialog.RowLine, dialog.ColumnLine, dialog.DeadLine, dialog.WoundsLine,
+                                         dialog.MoraleLine, dialog.ExperienceLine})
+    if (!line->ValueInRange()) return false;
+  return dialog.UnitNameLine->HoldsName();
+}
+
+// A field that refused keeps the record's value: a blank name would empty
+// the slot and so drop the unit from the game, and a number out of range
+// would be stored cut to its byte.
+gamedata::TUnitRecord Committed(TGameDialog& dialog, const gamedata::TUnitRecord& stored) {
+  gamedata::TUnitRecord unit = stored;
+  if (dialog.UnitNameLine->HoldsName()) gamedata::SetUnitName(unit, dialog.UnitNameLine->data);
+  unit.Row = Checked(dialog.RowLine, unit.Row);
+  unit.Column = Checked(dialog.ColumnLine, unit.Column);
+  unit.Dead = CheckedByte(dialog.DeadLine, unit.Dead);
+  unit.Wounds = CheckedByte(dialog.WoundsLine, unit.Wounds);
+  unit.Morale = CheckedByte(dialog.MoraleLine, unit.Morale);
+  unit.Experience = Checked(dialog.ExperienceLine, unit.Experience);
+  const std::uint16_t status = dialog.StatusButtons->value;
+  unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
+  return unit;
 }
 
 // Gives the unit's roster entry the record's name again, after the name line
@@ -72,24 +93,17 @@ void CommitEditorFields() {
   TGameDialog* dialog = Editor();
   if (CurrentUnit == nullptr || dialog == nullptr) return;
   dialog->Valid(tv::cmOK);
-  gamedata::TUnitRecord& unit = *CurrentUnit;
-  // A field that refused keeps the record's value: a blank name would empty
-  // the slot and so drop the unit from the game, and a number out of range
-  // would be stored cut to its byte.
-  if (dialog->UnitNameLine->HoldsName()) {
-    gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
-  } else {
-    RestoreRosterName(unit);
-    common::GameModified = true;
-  }
-  unit.Row = Checked(dialog->RowLine, unit.Row);
-  unit.Column = Checked(dialog->ColumnLine, unit.Column);
-  unit.Dead = CheckedByte(dialog->DeadLine, unit.Dead);
-  unit.Wounds = CheckedByte(dialog->WoundsLine, unit.Wounds);
-  unit.Morale = CheckedByte(dialog->MoraleLine, unit.Morale);
-  unit.Experience = Checked(dialog->ExperienceLine, unit.Experience);
-  const std::uint16_t status = dialog->StatusButtons->value;
-  unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
+  // A refused field is an edit that is not written, so the game counts as
+  // changed.
+  if (!AllUnitFieldsHold(*dialog)) common::GameModified = true;
+  if (!dialog->UnitNameLine->HoldsName()) RestoreRosterName(*CurrentUnit);
+  *CurrentUnit = Committed(*dialog, *CurrentUnit);
+}
+
+std::optional<gamedata::TUnitRecord> CommittedUnit() {
+  TGameDialog* dialog = Editor();
+  if (CurrentUnit == nullptr || dialog == nullptr) return std::nullopt;
+  return Committed(*dialog, *CurrentUnit);
 }
 
 bool CommitEditorFieldsChecked() {

@@ -1,11 +1,19 @@
 #pragma once
 // Moving values between the editor's unit controls and CurrentUnit.
+#include <optional>
+
+#include "gamedata/UnitRecord.h"
+
 namespace editor {
 
 // Copies the unit controls into CurrentUnit. The dialog is validated first
 // so that a refusing field shows its message, but the values are copied all
 // the same. Nothing happens without a current unit or an editor.
 void CommitEditorFields();
+
+// CurrentUnit as CommitEditorFields would store it, without a message and
+// without changing it; nothing without a current unit or an editor.
+std::optional<gamedata::TUnitRecord> CommittedUnit();
 
 // Validates the editor as Save does and, when every field accepts, commits
 // the unit fields. False when a field refused (its message has shown and it

@@ -128,6 +128,7 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   if (!keepForOpening) game.JournalKept = KeptJournal::None;
 
   RecordWrittenValues(game, values);
+  game.Baseline = target;
   RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;
 }

@@ -1,0 +1,140 @@
+#include "editor/EditImage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/AppState.h"
+#include "controls/LongInputLine.h"
+#include "controls/WordInputLine.h"
+#include "editor/EditorState.h"
+#include "editor/GameDialog.h"
+#include "editor/UnitFields.h"
+#include "editor/UnitListBox.h"
+#include "gamedata/LittleEndian.h"
+#include "gamedata/NameField.h"
+#include "gamedata/SavedGame.h"
+#include "platform/views/InputLine.h"
+#include "platform/views/RadioButtons.h"
+
+namespace editor {
+
+namespace {
+
+// The n bytes at file position pos inside one part of image, or nullptr.
+template <class Image>
+auto At(Image& image, std::uint64_t pos, std::size_t n) -> decltype(image.front().Bytes.data()) {
+  for (auto& part : image)
+    if (pos >= part.Pos && pos - part.Pos <= part.Bytes.size() && n <= part.Bytes.size() - (pos - part.Pos))
+      return part.Bytes.data() + (pos - part.Pos);
+  return nullptr;
+}
+
+std::uint64_t FundingPos(const gamedata::TSavedGame& game) {
+  const std::uint64_t size = game.Baseline.size();
+  return size >= gamedata::kResearchFundingBack ? size - gamedata::kResearchFundingBack : size;
+}
+
+// The title field as a save writes the title the file holds: its bytes
+// behind the end cleared.
+std::vector<std::uint8_t> WrittenTitleOf(const std::uint8_t* field) {
+  std::vector<std::uint8_t> title(gamedata::kTitleSize, 0);
+  gamedata::StrToNameField(gamedata::NameFieldToStr(field, gamedata::kTitleSize).substr(0, gamedata::kMaxNameLength),
+                           title.data(), title.size());
+  return title;
+}
+
+void RefreshRosters(gamedata::TSavedGame& game) {
+  for (int p = 0; p < gamedata::kPlayerCount; ++p) {
+    auto& roster = game.Rosters[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < roster.size(); ++i) roster[i] = gamedata::UnitNameOf(gamedata::RosterUnit(game, p, i));
+  }
+}
+
+}  // namespace
+
+TEditImage EditorImage() {
+  TGameDialog* dialog = Editor();
+  if (dialog == nullptr) return {};
+  const auto& game = gamedata::SavedGame;
+  TEditImage image = gamedata::BuildPatch(game, EditorGameValues(), game.Baseline.size());
+  if (const auto unit = CommittedUnit()) {
+    const auto slot = static_cast<std::size_t>(CurrentUnit - game.UnitTable.data());
+    const std::uint64_t pos = game.UnitTablePos + gamedata::kUnitRecordSize * slot;
+    if (std::uint8_t* at = At(image, pos, gamedata::kUnitRecordSize))
+      std::memcpy(at, &*unit, gamedata::kUnitRecordSize);
+  }
+  return image;
+}
+
+TEditImage FileImage(const TEditImage& image) {
+  const auto& bytes = gamedata::SavedGame.Baseline;
+  TEditImage file = image;
+  for (gamedata::TPatch& part : file)
+    if (part.Pos <= bytes.size() && part.Bytes.size() <= bytes.size() - part.Pos)
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(part.Pos), part.Bytes.size(), part.Bytes.begin());
+  return file;
+}
+
+std::vector<std::uint8_t> SavedFileBytes(const TEditImage& image) {
+  std::vector<std::uint8_t> bytes = gamedata::SavedGame.Baseline;
+  gamedata::ApplyPatch(image, bytes);
+  return bytes;
+}
+
+void PutImage(const TEditImage& image, std::uint16_t turn) {
+  TGameDialog* dialog = Editor();
+  if (dialog == nullptr) return;
+  auto& game = gamedata::SavedGame;
+  if (const std::uint8_t* table = At(image, game.UnitTablePos, gamedata::kUnitTableSize))
+    std::memcpy(game.UnitTable.data(), table, gamedata::kUnitTableSize);
+  if (const std::uint8_t* block = At(image, game.CharacterBlockPos, gamedata::kCharacterBlockSize))
+    std::memcpy(game.CharacterBlock.data(), block, gamedata::kCharacterBlockSize);
+  if (const std::uint8_t* funding = At(image, FundingPos(game), gamedata::kResearchFundingSize))
+    for (std::size_t i = 0; i < game.ResearchFunding.size(); ++i)
+      game.ResearchFunding[i] = gamedata::ReadLE<std::int32_t>(funding + 4 * i);
+  if (const std::uint8_t* title = At(image, 0, gamedata::kTitleSize))
+    dialog->TitleLine->SetText(
+        gamedata::NameFieldToStr(title, gamedata::kTitleSize).substr(0, gamedata::kMaxNameLength));
+  dialog->TurnLine->SetValue(turn);
+  if (const std::uint8_t* gold = At(image, std::uint64_t{game.GoldBlockPos} + gamedata::kGoldOffset, 8)) {
+    dialog->GoldLine1->SetValue(gamedata::ReadLE<std::int32_t>(gold));
+    dialog->GoldLine2->SetValue(gamedata::ReadLE<std::int32_t>(gold + 4));
+  }
+  const std::uint64_t difficulty = game.CharacterBlockPos;
+  const std::uint8_t* level = At(image, difficulty + gamedata::kDifficultyLevelOffset, 1);
+  const std::uint8_t* gold = At(image, difficulty + gamedata::kDifficultyGoldOffset, 1);
+  if (dialog->LevelDifficulty != nullptr && level != nullptr) {
+    const std::uint16_t item = *level;
+    dialog->LevelDifficulty->SetData(&item);
+  }
+  if (dialog->GoldDifficulty != nullptr && gold != nullptr) {
+    const std::uint16_t item = *gold;
+    dialog->GoldDifficulty->SetData(&item);
+  }
+  RefreshRosters(game);
+  dialog->DrawView();
+}
+
+bool DiffersFromFile(const TEditImage& image) {
+  const auto& game = gamedata::SavedGame;
+  const auto& bytes = game.Baseline;
+  const std::uint64_t turnPos = game.TurnBlockPos + gamedata::kTurnOffset;
+  const TGameDialog* dialog = Editor();
+  const bool turnShownAsZero = dialog != nullptr && dialog->TurnLine->Value() == 0;
+  for (const gamedata::TPatch& part : image) {
+    if (part.Pos > bytes.size() || part.Bytes.size() > bytes.size() - part.Pos) return true;
+    const std::uint8_t* file = bytes.data() + part.Pos;
+    if (part.Pos == 0 && part.Bytes.size() == gamedata::kTitleSize) {
+      if (part.Bytes != WrittenTitleOf(file)) return true;
+    } else if (part.Pos == turnPos && part.Bytes.size() == 1) {
+      // A turn of 0 is written as 1, whatever the file holds.
+      if (!turnShownAsZero && part.Bytes[0] != (*file == 0 ? 1 : *file)) return true;
+    } else if (!std::equal(part.Bytes.begin(), part.Bytes.end(), file)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace editor
