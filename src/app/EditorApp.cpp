@@ -17,7 +17,6 @@
 #include "common/Commands.h"
 #include "common/MessageBox.h"
 #include "editor/CharactersDialog.h"
-#include "editor/EditHistory.h"
 #include "editor/MagicItemsDialog.h"
 #include "editor/ResearchDialog.h"
 #include "editor/UnitFields.h"
@@ -93,21 +92,6 @@ void TEditorApp::Idle() {
   if (auto* bar = dynamic_cast<TEditorMenuBar*>(menuBar)) bar->UpdateMark();
 }
 
-// The editor's own keys, while it is in front (no modal view runs).
-bool TEditorApp::EditorKey(std::uint16_t keyCode) {
-  if (common::GameDialog == nullptr) return false;
-  switch (keyCode) {
-    case screen::kbCtrlZ:
-      editor::Undo();
-      return true;
-    case screen::kbCtrlR:
-      editor::Redo();
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool TEditorApp::NextEvent(tv::TEvent& event) {
   if (!tv::TApplication::NextEvent(event)) return false;
   // F1 works in front of every screen, so it is taken before any view.
@@ -120,7 +104,6 @@ bool TEditorApp::NextEvent(tv::TEvent& event) {
 
 void TEditorApp::HandleEvent(tv::TEvent& event) {
   tv::TApplication::HandleEvent(event);
-  if (event.what == tv::evKeyDown && EditorKey(event.keyDown.keyCode)) ClearEvent(event);
   if (event.what != tv::evCommand) return;
   switch (event.message.command) {
     case common::cmKeys:

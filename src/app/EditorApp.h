@@ -36,9 +36,6 @@ class TEditorApp : public tv::TApplication {
   void OpenArgumentGame(std::string_view argument);
   // Ends the main loop, after the save question when the open game changed.
   void Exit();
-  // Ctrl-Z, Ctrl-R and Ctrl-D while the editor is in front; false for
-  // another key, or without a game.
-  bool EditorKey(std::uint16_t keyCode);
 
   bool startupCancelled_ = false;
 };

@@ -97,10 +97,10 @@ void PutImage(const TEditImage& image, std::uint16_t turn) {
     dialog->TitleLine->SetText(
         gamedata::NameFieldToStr(title, gamedata::kTitleSize).substr(0, gamedata::kMaxNameLength));
   dialog->TurnLine->SetValue(turn);
-  if (const std::uint8_t* gold = At(image, std::uint64_t{game.GoldBlockPos} + gamedata::kGoldOffset, 8)) {
-    dialog->GoldLine1->SetValue(gamedata::ReadLE<std::int32_t>(gold));
-    dialog->GoldLine2->SetValue(gamedata::ReadLE<std::int32_t>(gold + 4));
-  }
+  const std::uint64_t goldPos = std::uint64_t{game.GoldBlockPos} + gamedata::kGoldOffset;
+  if (const std::uint8_t* gold = At(image, goldPos, 4)) dialog->GoldLine1->SetValue(gamedata::ReadLE<std::int32_t>(gold));
+  if (const std::uint8_t* gold = At(image, goldPos + 4, 4))
+    dialog->GoldLine2->SetValue(gamedata::ReadLE<std::int32_t>(gold));
   const std::uint64_t difficulty = game.CharacterBlockPos;
   const std::uint8_t* level = At(image, difficulty + gamedata::kDifficultyLevelOffset, 1);
   const std::uint8_t* gold = At(image, difficulty + gamedata::kDifficultyGoldOffset, 1);

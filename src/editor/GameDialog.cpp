@@ -20,6 +20,7 @@
 #include "editor/UnitNameLine.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
+#include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
@@ -158,10 +159,24 @@ void TGameDialog::ChangeBounds(const tv::TRect& bounds) {
 
 void TGameDialog::HandleEvent(tv::TEvent& event) {
   tv::TDialog::HandleEvent(event);
+  if (event.what == tv::evKeyDown && EditorKey(event.keyDown.keyCode)) ClearEvent(event);
   // Leaving a field ends the edit made in it.
   if (current != lastFocused_) {
     lastFocused_ = current;
     EndStep();
+  }
+}
+
+bool TGameDialog::EditorKey(std::uint16_t keyCode) {
+  switch (keyCode) {
+    case screen::kbCtrlZ:
+      Undo();
+      return true;
+    case screen::kbCtrlR:
+      Redo();
+      return true;
+    default:
+      return false;
   }
 }
 

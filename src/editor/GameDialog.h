@@ -70,6 +70,8 @@ class TGameDialog : public tv::TDialog {
   tv::TButton* ItemButton = nullptr;
 
  private:
+  // Ctrl-Z, Ctrl-R and Ctrl-D, which no control took; false for another key.
+  bool EditorKey(std::uint16_t keyCode);
   void InsertGameControls();
   void InsertUnitControls(int screenHeight);
 

@@ -8,7 +8,8 @@ namespace editor {
 
 void TStatusButtons::Changed(int item) {
   if ((item != 1 && item != 2) || CurrentUnit == nullptr) return;
-  EndStep();
+  // The buttons hold the new status already, so what was typed into the
+  // unit's fields before goes into this step.
   CommitEditorFields();
   CurrentUnit->Morale = 100;
   CurrentUnit->Wounds = 0;
