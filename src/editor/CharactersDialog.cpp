@@ -11,6 +11,7 @@
 #include "common/HelpContexts.h"
 #include "editor/EditHistory.h"
 #include "gamedata/NameField.h"
+#include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
 #include "platform/views/CheckBoxes.h"
@@ -26,13 +27,12 @@ namespace {
 
 constexpr std::size_t kNameFieldWidth = 30;
 constexpr std::size_t kAdvantagesOffset = 64;  // advantage k of player p at 64 + 2k + p
-constexpr int kAdvantageCount = 11;
+using gamedata::kAdvantageCount;
 constexpr std::uint8_t kVerticalLine = 179;
 constexpr std::uint8_t kLabelColor = 7;  // entry of the dialog's palette
 
 std::vector<std::string> AdvantageItems() {
-  return {"Fame",   "Warlord", "General",     "Charisma",     "Healer", "Engineer",
-          "Archmage", "Mech master", "Beast master", "Ranger", "Dwarven"};
+  return {gamedata::AdvantageNames.begin(), gamedata::AdvantageNames.end()};
 }
 
 std::uint8_t* NameField(int player) {

@@ -18,6 +18,7 @@
 #include "editor/UnitFields.h"
 #include "editor/UnitListBox.h"
 #include "editor/UnitNameLine.h"
+#include "gamedata/GameFields.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr std::uint8_t kHorizontalLine = 196;
 constexpr std::uint8_t kFrameActiveColor = 2;  // entry of the dialog's palette
 constexpr int kFileNameWidth = 12;
-constexpr std::int32_t kMaxGold = 99999;
 
 std::vector<std::string> DifficultyItems() { return {"-2", "-1", "0", "1", "2"}; }
 
@@ -74,10 +74,10 @@ void TGameDialog::InsertGameControls() {
   Insert(new tv::TLabel(TRect(2, 5, 7, 6), "~T~urn", TurnLine));
   Insert(new tv::TStaticText(TRect(13, 5, 20, 6), "of " + std::to_string(game.TurnLimit)));
   Insert(new tv::TStaticText(TRect(20, 5, 25, 6), "Gold"));
-  GoldLine1 = new controls::TLongInputLine(TRect(25, 5, 32, 6), 6, 0, kMaxGold, 0);
+  GoldLine1 = new controls::TLongInputLine(TRect(25, 5, 32, 6), 6, 0, gamedata::kMaxGold, 0);
   Insert(GoldLine1);
   Insert(new tv::TLabel(TRect(24, 6, 32, 7), "Plyr ~1~", GoldLine1));
-  GoldLine2 = new controls::TLongInputLine(TRect(34, 5, 41, 6), 6, 0, kMaxGold, 0);
+  GoldLine2 = new controls::TLongInputLine(TRect(34, 5, 41, 6), 6, 0, gamedata::kMaxGold, 0);
   Insert(GoldLine2);
   Insert(new tv::TLabel(TRect(33, 6, 43, 7), "Plyr ~2~", GoldLine2));
   Insert(new tv::TStaticText(TRect(43, 1, 53, 2), "Difficulty"));
@@ -123,16 +123,16 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   Insert(KillsText);
   CategoryText = new tv::TStaticText(TRect(66, 14, 77, 15), "Volunteer");
   Insert(CategoryText);
-  MoraleLine = new controls::TWordInputLine(TRect(43, 16, 48, 17), 3, 0, 100, 0);
+  MoraleLine = new controls::TWordInputLine(TRect(43, 16, 48, 17), 3, 0, gamedata::kMaxMorale, 0);
   Insert(MoraleLine);
   Insert(new tv::TLabel(TRect(35, 16, 42, 17), "Mora~l~e", MoraleLine));
-  ExperienceLine = new controls::TWordInputLine(TRect(63, 16, 68, 17), 3, 0, 599, 0);
+  ExperienceLine = new controls::TWordInputLine(TRect(63, 16, 68, 17), 3, 0, gamedata::kMaxExperience, 0);
   Insert(ExperienceLine);
   Insert(new tv::TLabel(TRect(51, 16, 63, 17), "Ex~p~erience", ExperienceLine));
-  DeadLine = new controls::TWordInputLine(TRect(43, 18, 47, 19), 2, 0, 15, 0);
+  DeadLine = new controls::TWordInputLine(TRect(43, 18, 47, 19), 2, 0, gamedata::kMaxDead, 0);
   Insert(DeadLine);
   Insert(new tv::TLabel(TRect(37, 18, 43, 19), "~D~ead", DeadLine));
-  WoundsLine = new controls::TWordInputLine(TRect(63, 18, 67, 19), 2, 0, 15, 0);
+  WoundsLine = new controls::TWordInputLine(TRect(63, 18, 67, 19), 2, 0, gamedata::kMaxWounds, 0);
   Insert(WoundsLine);
   Insert(new tv::TLabel(TRect(48, 18, 63, 19), "~W~ounds/Damage", WoundsLine));
   ColumnLine = new controls::TWordInputLine(TRect(43, 20, 48, 21), 5, 0, 65535, 0);

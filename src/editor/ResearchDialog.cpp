@@ -10,6 +10,7 @@
 #include "common/HelpContexts.h"
 #include "controls/LongInputLine.h"
 #include "editor/EditHistory.h"
+#include "gamedata/GameFields.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/views/Button.h"
@@ -22,28 +23,27 @@ namespace editor {
 
 namespace {
 
-constexpr std::int32_t kMaxFunding = 999;
 constexpr std::uint8_t kLabelColor = 7;  // entry of the dialog's palette
 constexpr char kLeftArrow = 27;
 constexpr std::uint8_t kHighestGrade = 9;
 
+// The rows' labels are gamedata::ResearchRowLabels.
 struct TResearchRow {
-  const char* label;
   int labelX;
   std::array<bool, kResearchColumns> shown;
 };
 
 constexpr std::array<TResearchRow, kResearchRows> kRows = {{
-    {"~H~eavy infantry", 2, {true, true, true, true}},
-    {"~L~ight infantry", 2, {true, false, false, false}},
-    {"~S~kirmishers", 5, {true, false, false, false}},
-    {"~A~rchers", 9, {true, false, false, false}},
-    {"~C~avalry", 9, {true, true, true, true}},
-    {"Li~g~ht cavalry", 3, {true, false, false, false}},
-    {"S~k~y Hunters", 5, {true, true, true, true}},
-    {"~B~ombardiers", 5, {true, true, false, true}},
-    {"Siege ~E~ngines", 3, {true, false, false, true}},
-    {"S~p~ellcasters", 4, {true, false, false, false}},
+    {2, {true, true, true, true}},
+    {2, {true, false, false, false}},
+    {5, {true, false, false, false}},
+    {9, {true, false, false, false}},
+    {9, {true, true, true, true}},
+    {3, {true, false, false, false}},
+    {5, {true, true, true, true}},
+    {5, {true, true, false, true}},
+    {3, {true, false, false, true}},
+    {4, {true, false, false, false}},
 }};
 
 int FieldX(int column) { return 19 + 7 * column; }
@@ -65,22 +65,24 @@ bool ResearchCellShown(int row, int column) {
 TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
   using tv::TRect;
   helpCtx = common::hcResearch;
-  Insert(new tv::TStaticText(TRect(18, 1, 24, 2), "Mortal"));
-  Insert(new tv::TStaticText(TRect(26, 1, 31, 2), "Magic"));
-  Insert(new tv::TStaticText(TRect(33, 1, 38, 2), "Beast"));
-  Insert(new tv::TStaticText(TRect(40, 1, 45, 2), "Mech"));
+  const auto& columns = gamedata::ResearchColumnNames;
+  Insert(new tv::TStaticText(TRect(18, 1, 24, 2), columns[0]));
+  Insert(new tv::TStaticText(TRect(26, 1, 31, 2), columns[1]));
+  Insert(new tv::TStaticText(TRect(33, 1, 38, 2), columns[2]));
+  Insert(new tv::TStaticText(TRect(40, 1, 45, 2), columns[3]));
   tv::TView* first = nullptr;
   for (int r = 0; r < kResearchRows; ++r) {
     const int y = FieldY(r);
     for (int k = 0; k < kResearchColumns; ++k) {
       const int x = FieldX(k);
-      auto* field = new controls::TLongInputLine(TRect(x, y, x + 5, y + 1), 3, 0, kMaxFunding, 0);
+      auto* field = new controls::TLongInputLine(TRect(x, y, x + 5, y + 1), 3, 0, gamedata::kMaxFunding, 0);
       Insert(field);
       // Hidden fields still exchange their cell's value with the record.
       if (!ResearchCellShown(r, k)) field->Hide();
       if (k == 0) {
-        const TResearchRow& row = kRows[static_cast<std::size_t>(r)];
-        Insert(new tv::TLabel(TRect(row.labelX, y, 17, y + 1), row.label, field));
+        const auto row = static_cast<std::size_t>(r);
+        Insert(new tv::TLabel(TRect(kRows[row].labelX, y, 17, y + 1), gamedata::ResearchRowLabels[row],
+                              field));
       }
       if (first == nullptr) first = field;
     }

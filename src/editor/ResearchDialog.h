@@ -3,11 +3,12 @@
 // class (row) and research category (column), with the grade each side has
 // reached shown under every fundable cell.
 #include "editor/KeptDialog.h"
+#include "gamedata/NameTables.h"
 
 namespace editor {
 
-inline constexpr int kResearchRows = 10;
-inline constexpr int kResearchColumns = 4;
+using gamedata::kResearchColumns;
+using gamedata::kResearchRows;
 
 // Whether cell (row, column) can be funded; the other cells are kept but
 // never shown.

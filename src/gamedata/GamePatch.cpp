@@ -140,6 +140,12 @@ std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& val
   return patch;
 }
 
+std::vector<std::uint8_t> SaveImage(const TSavedGame& game, const GameWideValues& values) {
+  std::vector<std::uint8_t> bytes = game.File.Bytes;
+  if (bytes.empty() || !ApplyPatch(BuildPatch(game, values, bytes.size()), bytes)) return {};
+  return bytes;
+}
+
 bool ApplyPatch(const std::vector<TPatch>& patch, std::vector<std::uint8_t>& bytes) {
   for (const TPatch& p : patch)
     if (p.Pos > bytes.size() || p.Bytes.size() > bytes.size() - p.Pos) return false;

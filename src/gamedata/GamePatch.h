@@ -29,6 +29,11 @@ struct TPatch {
 // game was read; the funding counted back from fileSize.
 std::vector<TPatch> BuildPatch(const TSavedGame& game, const GameWideValues& values, std::uint64_t fileSize);
 
+// The game as a save would write it: the file's bytes as last read or
+// written (game.File.Bytes) with BuildPatch of values laid over them.
+// Empty when no bytes are held or the patch does not fit them.
+std::vector<std::uint8_t> SaveImage(const TSavedGame& game, const GameWideValues& values);
+
 // At most this many ranges make one save (and its journal).
 inline constexpr std::size_t kMaxWriteRanges = 64;
 

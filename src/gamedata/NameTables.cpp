@@ -56,6 +56,14 @@ const std::array<std::string_view, 28> MagicItemCodes = {
     "AmR", "ClH", "SFi", "WaF", "AmP", "RiR", "SDW", "SEE", "BRM", "StS",
     "AmB", "RFM", "StW", "WaS", "SkC", "StC", "StF", "StH"};
 
+const std::array<std::string_view, kAdvantageCount> AdvantageNames = {
+    "Fame",     "Warlord",     "General",      "Charisma", "Healer", "Engineer",
+    "Archmage", "Mech master", "Beast master", "Ranger",   "Dwarven"};
+const std::array<std::string_view, kResearchRows> ResearchRowLabels = {
+    "~H~eavy infantry", "~L~ight infantry", "~S~kirmishers",  "~A~rchers",       "~C~avalry",
+    "Li~g~ht cavalry",  "S~k~y Hunters",    "~B~ombardiers", "Siege ~E~ngines", "S~p~ellcasters"};
+const std::array<std::string_view, kResearchColumns> ResearchColumnNames = {"Mortal", "Magic", "Beast", "Mech"};
+
 namespace {
 
 template <typename Table>
@@ -86,5 +94,12 @@ std::string_view MagicItemName(unsigned index) {
   return NameOr(MagicItemNames, index, kPlaceholder);
 }
 std::string_view MagicItemCode(unsigned index) { return NameOr(MagicItemCodes, index, "???"); }
+
+std::string LabelText(std::string_view label) {
+  std::string text;
+  for (char c : label)
+    if (c != '~') text += c;
+  return text;
+}
 
 }  // namespace gamedata

@@ -5,6 +5,7 @@
 // for an index outside its table instead of reading out of bounds.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace gamedata {
@@ -31,6 +32,16 @@ extern const std::array<std::string_view, 20> SpellNames;
 extern const std::array<std::string_view, 28> MagicItemNames;
 extern const std::array<std::string_view, 28> MagicItemCodes;
 
+// The Characters dialog's advantages, k = 0 to 10, as it labels them.
+inline constexpr int kAdvantageCount = 11;
+extern const std::array<std::string_view, kAdvantageCount> AdvantageNames;
+// The Research Funding dialog's rows (unit classes, with their hot keys
+// marked by "~") and columns (research categories).
+inline constexpr int kResearchRows = 10;
+inline constexpr int kResearchColumns = 4;
+extern const std::array<std::string_view, kResearchRows> ResearchRowLabels;
+extern const std::array<std::string_view, kResearchColumns> ResearchColumnNames;
+
 std::string_view ClassName(unsigned index);
 char ClassGlyph(unsigned index);
 std::string_view ClassCode(unsigned index);
@@ -42,5 +53,9 @@ std::string_view AbilityName(unsigned index);
 std::string_view SpellName(unsigned index);
 std::string_view MagicItemName(unsigned index);
 std::string_view MagicItemCode(unsigned index);
+
+// A label's text without its hot-key marks: "~H~eavy infantry" gives
+// "Heavy infantry".
+std::string LabelText(std::string_view label);
 
 }  // namespace gamedata

@@ -16,8 +16,8 @@ constexpr int kMaxRescueNames = 1000;
 int WriteRescueCopy(const std::string& gamePath, const TSavedGame& game, const GameWideValues& values,
                     std::string* where) {
   where->clear();
-  std::vector<std::uint8_t> bytes = game.File.Bytes;
-  if (bytes.empty() || !ApplyPatch(BuildPatch(game, values, bytes.size()), bytes)) return sys::ioWriteError;
+  const std::vector<std::uint8_t> bytes = SaveImage(game, values);
+  if (bytes.empty()) return sys::ioWriteError;
   sys::NewFileOptions options;
   // The game's own bits as read: the copy holds the same game. Never over
   // an existing file.
