@@ -15,6 +15,7 @@ enum : std::uint16_t {
   hcCharacters,
   hcResearch,
   hcMagicItems,
+  hcChanges,
 };
 
 }  // namespace common

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "common/AppState.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
 #include "editor/UnitListBox.h"
+#include "gamedata/GameChanges.h"
 #include "gamedata/LittleEndian.h"
 #include "gamedata/NameField.h"
 #include "gamedata/SavedGame.h"
@@ -33,15 +33,6 @@ auto At(Image& image, std::uint64_t pos, std::size_t n) -> decltype(image.front(
 std::uint64_t FundingPos(const gamedata::TSavedGame& game) {
   const std::uint64_t size = game.Baseline.size();
   return size >= gamedata::kResearchFundingBack ? size - gamedata::kResearchFundingBack : size;
-}
-
-// The title field as a save writes the title the file holds: its bytes
-// behind the end cleared.
-std::vector<std::uint8_t> WrittenTitleOf(const std::uint8_t* field) {
-  std::vector<std::uint8_t> title(gamedata::kTitleSize, 0);
-  gamedata::StrToNameField(gamedata::NameFieldToStr(field, gamedata::kTitleSize).substr(0, gamedata::kMaxNameLength),
-                           title.data(), title.size());
-  return title;
 }
 
 void RefreshRosters(gamedata::TSavedGame& game) {
@@ -119,22 +110,13 @@ void PutImage(const TEditImage& image, std::uint16_t turn) {
 bool DiffersFromFile(const TEditImage& image) {
   const auto& game = gamedata::SavedGame;
   const auto& bytes = game.Baseline;
-  const std::uint64_t turnPos = game.TurnBlockPos + gamedata::kTurnOffset;
-  const TGameDialog* dialog = Editor();
-  const bool turnShownAsZero = dialog != nullptr && dialog->TurnLine->Value() == 0;
-  for (const gamedata::TPatch& part : image) {
-    if (part.Pos > bytes.size() || part.Bytes.size() > bytes.size() - part.Pos) return true;
-    const std::uint8_t* file = bytes.data() + part.Pos;
-    if (part.Pos == 0 && part.Bytes.size() == gamedata::kTitleSize) {
-      if (part.Bytes != WrittenTitleOf(file)) return true;
-    } else if (part.Pos == turnPos && part.Bytes.size() == 1) {
-      // A turn of 0 is written as 1, whatever the file holds.
-      if (!turnShownAsZero && part.Bytes[0] != (*file == 0 ? 1 : *file)) return true;
-    } else if (!std::equal(part.Bytes.begin(), part.Bytes.end(), file)) {
-      return true;
-    }
-  }
-  return false;
+  const bool same = std::all_of(image.begin(), image.end(), [&bytes](const gamedata::TPatch& part) {
+    return part.Pos <= bytes.size() && part.Bytes.size() <= bytes.size() - part.Pos &&
+           std::equal(part.Bytes.begin(), part.Bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(part.Pos));
+  });
+  if (same) return false;
+  const std::vector<std::uint8_t> now = SavedFileBytes(image);
+  return !gamedata::GameChanges({&game, &bytes}, {&game, &now}).Changes.empty();
 }
 
 }  // namespace editor

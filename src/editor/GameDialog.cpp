@@ -10,6 +10,7 @@
 #include "controls/DataText.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
+#include "editor/ChangesDialog.h"
 #include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/MovedCheckBox.h"
@@ -174,6 +175,9 @@ bool TGameDialog::EditorKey(std::uint16_t keyCode) {
       return true;
     case screen::kbCtrlR:
       Redo();
+      return true;
+    case screen::kbCtrlD:
+      ShowChanges();
       return true;
     default:
       return false;

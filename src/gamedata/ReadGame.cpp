@@ -149,6 +149,7 @@ void PutGame(const TGameBlocks& b, const sys::FileIdentity& identity, std::vecto
   game.UnitTableCopy = game.UnitTable;
   game.Rosters = std::move(rosters);
   game.Baseline = std::move(baseline);
+  game.BaselineWritten = false;
   game.RosterSlots = rosterSlots;
   game.RosterSelection = {};
   game.FirstHeroIndex = firstHero;

@@ -46,6 +46,7 @@ struct TSavedGame {
   // after a failed write holds what the file holds then (a mix of the two),
   // this is what the changes are counted from and a revert puts back.
   std::vector<std::uint8_t> Baseline;
+  bool BaselineWritten = false;  // by a save, not read
   // The backup of this opening was made (or the user chose to go without).
   bool BackupKept = false;
   // A journal beside the file that saves keep (extending it to cover their

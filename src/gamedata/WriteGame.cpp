@@ -129,6 +129,7 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
 
   RecordWrittenValues(game, values);
   game.Baseline = target;
+  game.BaselineWritten = true;
   RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;
 }
