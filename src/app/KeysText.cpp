@@ -69,6 +69,9 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Alt+Y", "Type: the unit types of the unit's class"},
           {"Alt+I", "Item: the unit's magic item (not for"},
           {"", "  volunteers and siege engines)"},
+          {"Ctrl-Z", "Undo: a field's text first, then the last edit"},
+          {"Ctrl-R", "Redo the edit undone last"},
+          {"Ctrl-D", "the Changes: what a save would change"},
           {"", ""},
           {"", "Menus"},
       }, MenuKeys());
@@ -138,6 +141,16 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Arrow keys", "the item; Left and Right change the column"},
           {"Alt+A, Enter", "Assign the item to the unit"},
           {"Esc", "Cancel: the unit keeps its item"},
+      };
+    case common::hcChanges:
+      return {
+          {"", "Changes"},
+          {"Up, Down", "scroll the list; PgUp, PgDn, Home, End too"},
+          {"Alt+U", "Undo the last edit"},
+          {"Alt+R", "Redo the edit undone last"},
+          {"Alt+E", "Revert: back to the file (asks first)"},
+          {"Alt+O, Enter", "OK: closes the window"},
+          {"Esc", "closes the window"},
       };
     case hcDialog:
       return Joined({{"", "Dialog"}}, DialogKeys());
