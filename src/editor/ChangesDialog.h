@@ -4,23 +4,11 @@
 // unit's changes together under its name, and what every save writes by
 // itself apart. Undo, Redo and Revert... act on the game and the list
 // follows; OK or Esc closes it.
-#include <string>
-#include <vector>
-
 #include "platform/views/Dialog.h"
-
-namespace tv {
-class TListBox;
-}
 
 namespace editor {
 
-inline constexpr const char* kNoChangesSinceRead = "No changes since the file was read.";
-inline constexpr const char* kNoChangesSinceSaved = "No changes since it was saved.";
-inline constexpr const char* kUnfinishedSave = "The file holds a save that did not finish.";
-
-// The window's lines for the game as it is now.
-std::vector<std::string> ChangesLines();
+class TChangesList;
 
 class TChangesDialog : public tv::TDialog {
  public:
@@ -28,15 +16,14 @@ class TChangesDialog : public tv::TDialog {
 
   void HandleEvent(tv::TEvent& event) override;
 
-  tv::TListBox* List = nullptr;
+  TChangesList* List = nullptr;
 
  private:
-  // The lines again, and Undo and Redo enabled as there is a step for them.
+  // The list again, and Undo and Redo enabled as there is a step for them.
   void Refresh();
+  void EnableStepCommands();
   // "Discard the changes to PATH?"; Yes reverts.
   void AskRevert();
-
-  std::vector<std::string> lines_;
 };
 
 // Validated like a save, the editor's last edit ends its step, then the

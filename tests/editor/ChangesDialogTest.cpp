@@ -10,11 +10,11 @@
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
 #include "editor/ChangesDialog.h"
+#include "editor/ChangesList.h"
 #include "editor/EditHistory.h"
 #include "editor/UnitListBox.h"
 #include "gamedata/WriteGame.h"
 #include "platform/screen/KeyCodes.h"
-#include "platform/views/ListBox.h"
 
 namespace editortest {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(ChangesTest, EachEditHasItsLine) {
     SCOPED_TRACE(c.what);
     Open();
     c.edit(dialog());
-    const Lines lines = editor::ChangesLines();
+    const Lines lines = editor::TChangesRows().Lines();
     EXPECT_EQ(Edited(lines), c.lines);
     EXPECT_TRUE(SaveMadeTitle(lines));
     Close();
@@ -83,9 +83,9 @@ TEST_F(ChangesTest, AfterASaveAndWithAnUnfinishedSave) {
   Open();
   dialog().GoldLine1->data = "4321";
   ASSERT_EQ(gamedata::WriteGame(path_, gamedata::SavedGame, editor::EditorGameValues()), gamedata::WriteResult::Ok);
-  EXPECT_EQ(editor::ChangesLines(), Lines{"No changes since it was saved."}) << "nothing more a save writes";
+  EXPECT_EQ(editor::TChangesRows().Lines(), Lines{"No changes since it was saved."}) << "nothing more a save writes";
   gamedata::SavedGame.JournalKept = gamedata::KeptJournal::WholeOpening;
-  EXPECT_EQ(editor::ChangesLines(), (Lines{"The file holds a save that did not finish.", "No changes since it was saved."}));
+  EXPECT_EQ(editor::TChangesRows().Lines(), (Lines{"The file holds a save that did not finish.", "No changes since it was saved."}));
 }
 
 TEST_F(ChangesTest, AnInvalidFieldKeepsTheWindowClosed) {
@@ -108,7 +108,7 @@ TEST_F(ChangesTest, AnInvalidFieldKeepsTheWindowClosed) {
 
 TEST_F(ChangesTest, UndoRedoAndRevertInTheWindow) {
   Open();
-  const auto listed = [&] { return Edited(*Window()->List->List()); };
+  const auto listed = [&] { return Edited(Window()->List->Rows().Lines()); };
   ui().Key(kbAlt1)
       .Key(kbCtrlY)
       .Type("4321")
