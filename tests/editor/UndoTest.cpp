@@ -21,6 +21,7 @@
 #include "editor/MovedCheckBox.h"
 #include "editor/SideButtons.h"
 #include "editor/StatusButtons.h"
+#include "editor/UnitFields.h"
 #include "editor/UnitListBox.h"
 #include "editor/UnitNameLine.h"
 #include "gamedata/WriteGame.h"
@@ -212,6 +213,31 @@ TEST_F(UndoTest, GameModifiedSaysWhetherTheGameStillDiffersFromTheFile) {
   Open();
   EXPECT_FALSE(editor::CanUndo());
   EXPECT_FALSE(editor::CanRedo());
+}
+
+TEST_F(UndoTest, RevertAfterAFailedWriteGoesBackToTheFileAsRead) {
+  Open();
+  dialog().MoraleLine->data = "33";
+  dialog().GoldLine1->data = "4321";
+  editor::EndStep();
+  editor::CommitEditorFields();
+  // The ranges in file order, each one write: the title's padding, the
+  // morale, the gold, whose write fails. The file then holds the morale.
+  gamedata::WriteOptions options;
+  options.Journal = false;
+  sys::ClearFaults();
+  sys::InjectFault(sys::FaultOp::Write, 3, sys::ioWriteError);
+  ASSERT_EQ(gamedata::WriteGame(path_, gamedata::SavedGame, editor::EditorGameValues(), options),
+            gamedata::WriteResult::WriteFailed);
+  sys::ClearFaults();
+  ASSERT_EQ(gamedata::SavedGame.File.Bytes, fixtures::ReadFileBytes(path_));
+  ASSERT_NE(gamedata::SavedGame.File.Bytes, built_.bytes);
+  editor::RevertToFile();
+  EXPECT_EQ(Record(0).Morale, 80);
+  EXPECT_EQ(dialog().MoraleLine->data, "80");
+  EXPECT_EQ(dialog().GoldLine1->data, "1234");
+  EXPECT_FALSE(common::GameModified);
+  EXPECT_EQ(fixtures::ReadFileBytes(path_)[built_.at.unitTablePos + 51], 33) << "a revert writes nothing";
 }
 
 TEST_F(UndoTest, AThousandStepsAreKept) {
