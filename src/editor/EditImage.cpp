@@ -110,7 +110,7 @@ void PutImage(const TEditImage& image, std::uint16_t turn) {
 bool DiffersFromFile(const TEditImage& image) {
   const auto& game = gamedata::SavedGame;
   const auto& bytes = game.Baseline;
-  const bool same = std::all_of(image.begin(), image.end(), [&bytes](const gamedata::TPatch& part) {
+  const bool same = std::all_of(image.begin(), image.end(), [&](const gamedata::TPatch& part) {
     return part.Pos <= bytes.size() && part.Bytes.size() <= bytes.size() - part.Pos &&
            std::equal(part.Bytes.begin(), part.Bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(part.Pos));
   });
