@@ -1,11 +1,15 @@
 // Reads any bytes as a saved game; when it loads, shows every roster entry
-// the way the program does and saves it with edits. Nothing may crash, and
-// the save must keep the size and change no byte outside the ranges the
-// fixture builder computes from the layout on its own.
+// and every described field the way the program does, lists the changes
+// its edits make and saves it with them. Nothing may crash, every byte the
+// save changes must lie in a listed change, and the save must keep the size
+// and change no byte outside the ranges the fixture builder computes from
+// the layout on its own.
 #include <cstdlib>
 
 #include "ScratchFile.h"
 #include "gamedata/EquipmentTable.h"
+#include "gamedata/GameChanges.h"
+#include "gamedata/GamePatch.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/ReadGame.h"
 #include "gamedata/WriteGame.h"
@@ -29,6 +33,17 @@ void CheckSave(const std::string& path, const fixtures::Bytes& before) {
   SavedGame.UnitTable[before[6] % kUnitCount].Morale ^= 0x5A;
   // Flipped, not incremented: a funding read from the file may be the largest int32.
   SavedGame.ResearchFunding[before[7] % kResearchFundingCount] ^= 1;
+  const std::vector<std::uint8_t> image = SaveImage(SavedGame, values);
+  const TGameChanges changes = GameChanges({&SavedGame, &SavedGame.File.Bytes}, {&SavedGame, &image});
+  if (image.size() != before.size() || changes.OtherBytes != 0) abort();
+  std::vector<bool> listed(image.size(), false);
+  for (const auto* list : {&changes.Changes, &changes.SaveMade})
+    for (const TFieldChange& c : *list) {
+      if (c.Pos + c.Size > image.size() || ChangeLine(c).empty()) abort();
+      for (std::uint64_t i = c.Pos; i < c.Pos + c.Size; ++i) listed[i] = true;
+    }
+  for (std::size_t i = 0; i < image.size(); ++i)
+    if (image[i] != before[i] && !listed[i]) abort();
   if (WriteGame(path, SavedGame, values) != WriteResult::Ok) abort();
 
   const fixtures::Bytes after = fixtures::ReadFileBytes(path);
@@ -67,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                static_cast<std::size_t>(UnitCategory(SavedGame, p, i));
     }
   }
+  for (const TField& f : GameWideFields(SavedGame, before.size()))
+    total += FieldText(f, before.data() + f.Pos, EquipmentTypeName).size();
+  for (std::size_t r = 0; r < kUnitCount; ++r)
+    for (const TField& f : UnitRecordFields())
+      total += FieldText(f, before.data() + UnitRecordPos(SavedGame, r) + f.Pos, EquipmentTypeName).size();
   CheckSave(path, before);
   Sink = total;
   return 0;

@@ -10,6 +10,7 @@
 #include "common/AppState.h"
 #include "common/HelpContexts.h"
 #include "editor/EditHistory.h"
+#include "gamedata/GameLayout.h"
 #include "gamedata/NameField.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
@@ -25,8 +26,8 @@ namespace editor {
 
 namespace {
 
-constexpr std::size_t kNameFieldWidth = 30;
-constexpr std::size_t kAdvantagesOffset = 64;  // advantage k of player p at 64 + 2k + p
+using gamedata::kAdvantagesOffset;
+constexpr std::size_t kNameFieldWidth = gamedata::kCharacterNameWidth;
 using gamedata::kAdvantageCount;
 constexpr std::uint8_t kVerticalLine = 179;
 constexpr std::uint8_t kLabelColor = 7;  // entry of the dialog's palette

@@ -49,11 +49,11 @@ TEditImage EditorImage() {
   if (dialog == nullptr) return {};
   const auto& game = gamedata::SavedGame;
   TEditImage image = gamedata::BuildPatch(game, EditorGameValues(), game.Baseline.size());
-  if (const auto unit = CommittedUnit()) {
+  if (CurrentUnit != nullptr) {
+    const gamedata::TUnitRecord unit = CommittedUnit();
     const auto slot = static_cast<std::size_t>(CurrentUnit - game.UnitTable.data());
     const std::uint64_t pos = game.UnitTablePos + gamedata::kUnitRecordSize * slot;
-    if (std::uint8_t* at = At(image, pos, gamedata::kUnitRecordSize))
-      std::memcpy(at, &*unit, gamedata::kUnitRecordSize);
+    if (std::uint8_t* at = At(image, pos, gamedata::kUnitRecordSize)) std::memcpy(at, &unit, gamedata::kUnitRecordSize);
   }
   return image;
 }
@@ -116,7 +116,7 @@ bool DiffersFromFile(const TEditImage& image) {
   });
   if (same) return false;
   const std::vector<std::uint8_t> now = SavedFileBytes(image);
-  return !gamedata::GameChanges({&game, &bytes}, {&game, &now}).Changes.empty();
+  return gamedata::HasChanges({&game, &bytes}, {&game, &now});
 }
 
 }  // namespace editor

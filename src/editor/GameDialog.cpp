@@ -21,6 +21,7 @@
 #include "editor/UnitNameLine.h"
 #include "gamedata/GameFields.h"
 #include "gamedata/NameField.h"
+#include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
@@ -154,7 +155,8 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
     Insert(line);
     Insert(new tv::TLabel(TRect(f.labelLeft, f.y, f.labelRight, f.y + 1), f.label, line));
   }
-  StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24), {"Dead", "Reserve", "Deployed", "Broken"});
+  StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24),
+                                     {gamedata::StatusItemNames.begin(), gamedata::StatusItemNames.end()});
   Insert(StatusButtons);
   Insert(new tv::TLabel(TRect(35, 22, 43, 23), "St~a~tus", StatusButtons));
 }

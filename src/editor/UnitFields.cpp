@@ -1,7 +1,6 @@
 #include "editor/UnitFields.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "common/AppState.h"
@@ -48,30 +47,6 @@ std::uint8_t CheckedByte(controls::TWordInputLine* line, std::uint8_t recorded) 
   return static_cast<std::uint8_t>(Checked(line, recorded) & 0xFF);
 }
 
-bool AllUnitFieldsHold(TGameDialog& dialog) {
-  for (controls::TWordInputLine* line : {dialog.RowLine, dialog.ColumnLine, dialog.DeadLine, dialog.WoundsLine,
-                                         dialog.MoraleLine, dialog.ExperienceLine})
-    if (!line->ValueInRange()) return false;
-  return dialog.UnitNameLine->HoldsName();
-}
-
-// A field that refused keeps the record's value: a blank name would empty
-// the slot and so drop the unit from the game, and a number out of range
-// would be stored cut to its byte.
-gamedata::TUnitRecord Committed(TGameDialog& dialog, const gamedata::TUnitRecord& stored) {
-  gamedata::TUnitRecord unit = stored;
-  if (dialog.UnitNameLine->HoldsName()) gamedata::SetUnitName(unit, dialog.UnitNameLine->data);
-  unit.Row = Checked(dialog.RowLine, unit.Row);
-  unit.Column = Checked(dialog.ColumnLine, unit.Column);
-  unit.Dead = CheckedByte(dialog.DeadLine, unit.Dead);
-  unit.Wounds = CheckedByte(dialog.WoundsLine, unit.Wounds);
-  unit.Morale = CheckedByte(dialog.MoraleLine, unit.Morale);
-  unit.Experience = Checked(dialog.ExperienceLine, unit.Experience);
-  const std::uint16_t status = dialog.StatusButtons->value;
-  unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
-  return unit;
-}
-
 // Gives the unit's roster entry the record's name again, after the name line
 // renamed it to a blank that is not kept.
 void RestoreRosterName(const gamedata::TUnitRecord& unit) {
@@ -89,21 +64,42 @@ void RestoreRosterName(const gamedata::TUnitRecord& unit) {
 
 }  // namespace
 
+gamedata::TUnitRecord CommittedUnit() {
+  TGameDialog* dialog = Editor();
+  if (CurrentUnit == nullptr) return {};
+  gamedata::TUnitRecord unit = *CurrentUnit;
+  if (dialog == nullptr) return unit;
+  // A field that refuses keeps the record's value: a blank name would empty
+  // the slot and so drop the unit from the game, and a number out of range
+  // would be stored cut to its byte.
+  if (dialog->UnitNameLine->HoldsName()) gamedata::SetUnitName(unit, dialog->UnitNameLine->data);
+  unit.Row = Checked(dialog->RowLine, unit.Row);
+  unit.Column = Checked(dialog->ColumnLine, unit.Column);
+  unit.Dead = CheckedByte(dialog->DeadLine, unit.Dead);
+  unit.Wounds = CheckedByte(dialog->WoundsLine, unit.Wounds);
+  unit.Morale = CheckedByte(dialog->MoraleLine, unit.Morale);
+  unit.Experience = Checked(dialog->ExperienceLine, unit.Experience);
+  const std::uint16_t status = dialog->StatusButtons->value;
+  unit.Status = static_cast<std::uint8_t>(status == kBrokenItem ? gamedata::kStatusBroken : status);
+  return unit;
+}
+
 void CommitEditorFields() {
   TGameDialog* dialog = Editor();
   if (CurrentUnit == nullptr || dialog == nullptr) return;
   dialog->Valid(tv::cmOK);
+  const gamedata::TUnitRecord unit = CommittedUnit();
   // A refused field is an edit that is not written, so the game counts as
   // changed.
-  if (!AllUnitFieldsHold(*dialog)) common::GameModified = true;
-  if (!dialog->UnitNameLine->HoldsName()) RestoreRosterName(*CurrentUnit);
-  *CurrentUnit = Committed(*dialog, *CurrentUnit);
-}
-
-std::optional<gamedata::TUnitRecord> CommittedUnit() {
-  TGameDialog* dialog = Editor();
-  if (CurrentUnit == nullptr || dialog == nullptr) return std::nullopt;
-  return Committed(*dialog, *CurrentUnit);
+  if (!dialog->UnitNameLine->HoldsName()) {
+    RestoreRosterName(*CurrentUnit);
+    common::GameModified = true;
+  }
+  for (controls::TWordInputLine* line :
+       {dialog->RowLine, dialog->ColumnLine, dialog->DeadLine, dialog->WoundsLine, dialog->MoraleLine,
+        dialog->ExperienceLine})
+    if (!line->ValueInRange()) common::GameModified = true;
+  *CurrentUnit = unit;
 }
 
 bool CommitEditorFieldsChecked() {

@@ -1,19 +1,19 @@
 #pragma once
 // Moving values between the editor's unit controls and CurrentUnit.
-#include <optional>
-
 #include "gamedata/UnitRecord.h"
 
 namespace editor {
+
+// The record CurrentUnit would hold after CommitEditorFields: the unit
+// controls' values, and the record's own where a field would refuse (a
+// blank name, a number outside its range). Asks no field, shows no message
+// and changes nothing. An empty record without a current unit.
+gamedata::TUnitRecord CommittedUnit();
 
 // Copies the unit controls into CurrentUnit. The dialog is validated first
 // so that a refusing field shows its message, but the values are copied all
 // the same. Nothing happens without a current unit or an editor.
 void CommitEditorFields();
-
-// CurrentUnit as CommitEditorFields would store it, without a message and
-// without changing it; nothing without a current unit or an editor.
-std::optional<gamedata::TUnitRecord> CommittedUnit();
 
 // Validates the editor as Save does and, when every field accepts, commits
 // the unit fields. False when a field refused (its message has shown and it

@@ -16,6 +16,13 @@ bool Inside(const std::vector<std::uint8_t>& bytes, std::uint64_t pos, std::uint
   return pos <= bytes.size() && size <= bytes.size() - pos;
 }
 
+// Fields are a few bytes long: a plain loop beats a call of memcmp.
+bool Equal(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // "600 is outside 0 to 599" for each shown number outside the field's range.
 std::string RangeNote(const TField& field, const std::uint8_t* a, const std::uint8_t* b) {
   if (!field.HasRange) return {};
@@ -83,10 +90,12 @@ std::array<int, kUnitCount> RosterPlaces(const TSavedGame& game) {
 
 std::string UnitWhere(std::size_t record, int place, const TSavedGame& game) {
   const auto player = static_cast<int>(record % kPlayerCount);
-  std::string where = "Player " + std::to_string(player + 1);
-  if (place < 0) return where + ", slot " + std::to_string(record / kPlayerCount + 1);
-  return where + ", unit " + std::to_string(place + 1) + " \"" + game.Rosters[player][static_cast<std::size_t>(place)] +
-         '"';
+  std::string where;
+  where.reserve(48);
+  where.append("Player ").append(std::to_string(player + 1));
+  if (place < 0) return where.append(", slot ").append(std::to_string(record / kPlayerCount + 1));
+  where.append(", unit ").append(std::to_string(place + 1)).append(" \"");
+  return where.append(game.Rosters[player][static_cast<std::size_t>(place)]).append("\"");
 }
 
 void AddUnitChanges(const TGameImage& from, const TGameImage& to, const TTypeNames& typeNames,
@@ -96,29 +105,35 @@ void AddUnitChanges(const TGameImage& from, const TGameImage& to, const TTypeNam
   if (!Inside(*from.Bytes, tableA, kUnitTableSize) || !Inside(*to.Bytes, tableB, kUnitTableSize)) return;
   const std::uint8_t* a = from.Bytes->data() + tableA;
   const std::uint8_t* b = to.Bytes->data() + tableB;
-  std::optional<std::array<int, kUnitCount>> placesA;
-  std::optional<std::array<int, kUnitCount>> placesB;
+  // The records that differ first, so that the list grows once.
+  std::array<bool, kUnitCount> differs{};
+  std::size_t records = 0;
+  for (std::size_t r = 0; r < kUnitCount; ++r) {
+    differs[r] = std::memcmp(a + kUnitRecordSize * r, b + kUnitRecordSize * r, kUnitRecordSize) != 0;
+    records += differs[r] ? 1 : 0;
+  }
+  if (records == 0) return;
+  changes.reserve(changes.size() + records);
+  const std::array<int, kUnitCount> placesA = RosterPlaces(*from.Game);
+  const std::array<int, kUnitCount> placesB = RosterPlaces(*to.Game);
   for (std::size_t r = 0; r < kUnitCount; ++r, a += kUnitRecordSize, b += kUnitRecordSize) {
-    if (std::memcmp(a, b, kUnitRecordSize) == 0) continue;
-    if (!placesB) {
-      placesA = RosterPlaces(*from.Game);
-      placesB = RosterPlaces(*to.Game);
-    }
+    if (!differs[r]) continue;
     // The roster as it is now names the unit; one the second game no
     // longer lists goes by the first game's roster.
-    const bool listedNow = (*placesB)[r] >= 0;
-    const std::string where = listedNow ? UnitWhere(r, (*placesB)[r], *to.Game) : UnitWhere(r, (*placesA)[r], *from.Game);
-    const int place = listedNow ? (*placesB)[r] : (*placesA)[r];
+    const bool listedNow = placesB[r] >= 0;
+    const int place = listedNow ? placesB[r] : placesA[r];
+    const std::size_t first = changes.size();
     for (const TField& field : UnitRecordFields()) {
-      if (std::memcmp(a + field.Pos, b + field.Pos, field.Size) == 0) continue;
-      TFieldChange c = MakeChange(field, tableA + kUnitRecordSize * r + field.Pos, a + field.Pos, b + field.Pos,
-                                  typeNames);
-      c.Where = where;
+      if (Equal(a + field.Pos, b + field.Pos, field.Size)) continue;
+      TFieldChange& c = changes.emplace_back(
+          MakeChange(field, tableA + kUnitRecordSize * r + field.Pos, a + field.Pos, b + field.Pos, typeNames));
       c.Player = static_cast<int>(r % kPlayerCount);
       c.RosterIndex = place;
       c.Record = static_cast<int>(r);
-      changes.push_back(std::move(c));
     }
+    std::string where = UnitWhere(r, place, listedNow ? *to.Game : *from.Game);
+    for (std::size_t i = first + 1; i < changes.size(); ++i) changes[i].Where = where;
+    if (first < changes.size()) changes[first].Where = std::move(where);
   }
 }
 
@@ -166,7 +181,7 @@ TGameChanges GameChanges(const TGameImage& from, const TGameImage& to, const TTy
       if (g == nullptr || !Inside(*from.Bytes, f.Pos, f.Size) || !Inside(*to.Bytes, g->Pos, g->Size)) continue;
       const std::uint8_t* a = from.Bytes->data() + f.Pos;
       const std::uint8_t* b = to.Bytes->data() + g->Pos;
-      if (std::memcmp(a, b, f.Size) == 0) continue;
+      if (Equal(a, b, f.Size)) continue;
       TFieldChange c = MakeChange(f, f.Pos, a, b, typeNames);
       c.Where = "Game";
       (SaveMade(f, a, b) ? result.SaveMade : result.Changes).push_back(std::move(c));
@@ -177,6 +192,25 @@ TGameChanges GameChanges(const TGameImage& from, const TGameImage& to, const TTy
   addGameWide(false);
   result.OtherBytes = OtherBytes(from, to);
   return result;
+}
+
+bool HasChanges(const TGameImage& from, const TGameImage& to) {
+  const std::vector<TField> fieldsA = GameWideFields(*from.Game, from.Bytes->size());
+  const std::vector<TField> fieldsB = GameWideFields(*to.Game, to.Bytes->size());
+  std::array<const TField*, kGameWideFieldCount> byId{};
+  for (const TField& f : fieldsB) byId[f.Id] = &f;
+  for (const TField& f : fieldsA) {
+    const TField* g = byId[f.Id];
+    if (g == nullptr || !Inside(*from.Bytes, f.Pos, f.Size) || !Inside(*to.Bytes, g->Pos, g->Size)) continue;
+    const std::uint8_t* a = from.Bytes->data() + f.Pos;
+    const std::uint8_t* b = to.Bytes->data() + g->Pos;
+    if (!Equal(a, b, f.Size) && !SaveMade(f, a, b)) return true;
+  }
+  // Every byte of a unit record belongs to a field, and none is save-made.
+  const std::uint64_t tableA = from.Game->UnitTablePos;
+  const std::uint64_t tableB = to.Game->UnitTablePos;
+  return Inside(*from.Bytes, tableA, kUnitTableSize) && Inside(*to.Bytes, tableB, kUnitTableSize) &&
+         std::memcmp(from.Bytes->data() + tableA, to.Bytes->data() + tableB, kUnitTableSize) != 0;
 }
 
 std::string ChangeText(const TFieldChange& change) {

@@ -67,6 +67,10 @@ inline constexpr char kChangeArrow = 0x1A;  // code page 437's right arrow
 TGameChanges GameChanges(const TGameImage& from, const TGameImage& to,
                          const TTypeNames& typeNames = EquipmentTypeName);
 
+// Whether GameChanges(from, to).Changes would not be empty, without making
+// the list: for the changed mark and the Save question after every step.
+bool HasChanges(const TGameImage& from, const TGameImage& to);
+
 // "Experience 600 -> 599 (600 is outside 0 to 599)", with the arrow 0x1A.
 std::string ChangeText(const TFieldChange& change);
 // Where, ": " and ChangeText.

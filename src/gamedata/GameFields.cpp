@@ -12,10 +12,7 @@ namespace gamedata {
 
 namespace {
 
-constexpr std::uint64_t kCharacterNameWidth = 30;
-constexpr std::uint64_t kCharacterBytesOffset = 60;  // four bytes not interpreted
-constexpr std::uint64_t kAdvantagesOffset = 64;      // advantage k of player p at 64 + 2k + p
-constexpr std::array<std::string_view, 3> kStatusNames = {"Dead", "Reserve", "Deployed"};  // 0 to 2
+constexpr std::size_t kBrokenItem = 3;  // of StatusItemNames
 constexpr std::int64_t kDifficultyShift = 2;  // item 0 is "-2"
 
 // The composed names, made once and kept for the program's life.
@@ -66,7 +63,9 @@ std::vector<TField> GameWideFields(const TSavedGame& game, std::uint64_t fileSiz
     fields.push_back(Ranged(TField{id++, name, pos, size, show}, min, max));
   };
   add("Title", 0, kTitleSize, TFieldShow::Text);
-  addRanged("Turn", game.TurnBlockPos + kTurnOffset, 1, TFieldShow::Unsigned, 0, game.TurnLimit);
+  // The field takes 0 to the limit; a save writes 0 as 1, so 1 is always in range.
+  addRanged("Turn", game.TurnBlockPos + kTurnOffset, 1, TFieldShow::Unsigned, 0,
+            std::max<std::int64_t>(game.TurnLimit, 1));
   const std::uint64_t gold = std::uint64_t{game.GoldBlockPos} + kGoldOffset;
   addRanged("Gold player 1", gold, 4, TFieldShow::Signed, 0, kMaxGold);
   addRanged("Gold player 2", gold + 4, 4, TFieldShow::Signed, 0, kMaxGold);
@@ -92,7 +91,9 @@ std::vector<TField> GameWideFields(const TSavedGame& game, std::uint64_t fileSiz
     }
     addRanged(name, characters + offset, 1, TFieldShow::Difficulty, -kDifficultyShift, 2);
   }
-  std::stable_sort(fields.begin(), fields.end(), [](const TField& a, const TField& b) { return a.Pos < b.Pos; });
+  // Only funding counted back from the end of a short file lies elsewhere.
+  const auto byPos = [](const TField& a, const TField& b) { return a.Pos < b.Pos; };
+  if (!std::is_sorted(fields.begin(), fields.end(), byPos)) std::stable_sort(fields.begin(), fields.end(), byPos);
   return fields;
 }
 
@@ -168,9 +169,9 @@ std::string FieldText(const TField& field, const std::uint8_t* bytes, const TTyp
     case TFieldShow::Flag:
     case TFieldShow::Moved: return number != 0 ? "Yes" : "No";
     case TFieldShow::Status:
-      if (number == kStatusBroken) return "Broken";
-      if (number < static_cast<std::int64_t>(kStatusNames.size()))
-        return std::string(kStatusNames[static_cast<std::size_t>(number)]);
+      if (number == kStatusBroken) return std::string(StatusItemNames[kBrokenItem]);
+      if (number < static_cast<std::int64_t>(kBrokenItem))
+        return std::string(StatusItemNames[static_cast<std::size_t>(number)]);
       break;
     case TFieldShow::MagicItem:
       if (number < static_cast<std::int64_t>(MagicItemNames.size()))

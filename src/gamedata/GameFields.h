@@ -65,7 +65,8 @@ inline constexpr std::uint16_t kTurnFieldId = 1;
 inline constexpr std::size_t kGameWideFieldCount = 2 + 2 + 2 + 2 * kAdvantageCount + 1 + kResearchFundingCount + 2;
 
 // The game-wide fields of game in a file of fileSize bytes, sorted by
-// position: "Title", "Turn" (0 to the turn limit), "Gold player 1" and "2",
+// position: "Title", "Turn" (0 to the turn limit, at least to 1, which a
+// save writes for 0), "Gold player 1" and "2",
 // the characters ("Player 1 character name", "Player 1 advantage Fame", ...,
 // "Characters' bytes 60 to 63"), the forty funding cells ("Research funding
 // Heavy infantry/Mortal", ...; left out when they would lie before the

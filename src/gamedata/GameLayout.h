@@ -25,6 +25,12 @@ inline constexpr std::uint64_t kResearchGradesOffset = 8; // from GoldBlockPos
 inline constexpr std::uint64_t kDifficultyLevelOffset = 733;  // from CharacterBlockPos
 inline constexpr std::uint64_t kDifficultyGoldOffset = 738;   // from CharacterBlockPos
 
+// Inside the character block: the two 30-byte name fields, four bytes not
+// interpreted, then advantage k of player p at kAdvantagesOffset + 2k + p.
+inline constexpr std::size_t kCharacterNameWidth = 30;
+inline constexpr std::size_t kCharacterBytesOffset = 60;
+inline constexpr std::size_t kAdvantagesOffset = 64;
+
 // Distances back from the file's size S.
 inline constexpr std::uint64_t kCategoryCountsBack = 1759;  // four uint16
 inline constexpr std::uint64_t kTurnLimitBack = 1031;

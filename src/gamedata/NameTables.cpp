@@ -59,6 +59,7 @@ const std::array<std::string_view, 28> MagicItemCodes = {
 const std::array<std::string_view, kAdvantageCount> AdvantageNames = {
     "Fame",     "Warlord",     "General",      "Charisma", "Healer", "Engineer",
     "Archmage", "Mech master", "Beast master", "Ranger",   "Dwarven"};
+const std::array<std::string_view, 4> StatusItemNames = {"Dead", "Reserve", "Deployed", "Broken"};
 const std::array<std::string_view, kResearchRows> ResearchRowLabels = {
     "~H~eavy infantry", "~L~ight infantry", "~S~kirmishers",  "~A~rchers",       "~C~avalry",
     "Li~g~ht cavalry",  "S~k~y Hunters",    "~B~ombardiers", "Siege ~E~ngines", "S~p~ellcasters"};

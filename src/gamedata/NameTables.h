@@ -35,6 +35,8 @@ extern const std::array<std::string_view, 28> MagicItemCodes;
 // The Characters dialog's advantages, k = 0 to 10, as it labels them.
 inline constexpr int kAdvantageCount = 11;
 extern const std::array<std::string_view, kAdvantageCount> AdvantageNames;
+// The editor's Status items: statuses 0, 1 and 2, then 4 (broken).
+extern const std::array<std::string_view, 4> StatusItemNames;
 // The Research Funding dialog's rows (unit classes, with their hot keys
 // marked by "~") and columns (research categories).
 inline constexpr int kResearchRows = 10;

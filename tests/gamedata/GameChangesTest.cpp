@@ -130,7 +130,8 @@ TEST_F(GameChangesTest, EditsGiveTheirLines) {
   };
   const Case cases[] = {
       {"nothing", [](TSavedGame&, GameWideValues&) {}, {}},
-      {"gold", [](TSavedGame&, GameWideValues& v) { v.GoldP2 = 500; }, {"Game: Gold player 2 -17 -> 500 (-17 is outside 0 to 99999)"}},
+      {"gold", [](TSavedGame&, GameWideValues& v) { v.GoldP2 = 500; },
+       {"Game: Gold player 2 -17 -> 500 (-17 is outside 0 to 99999)"}},
       {"title and turn",
        [](TSavedGame&, GameWideValues& v) {
          v.Title = "Qarn";
@@ -183,6 +184,7 @@ TEST_F(GameChangesTest, EditsGiveTheirLines) {
     const gamedata::TGameChanges changes = Changes(g, v);
     EXPECT_EQ(Lines(changes.Changes), c.lines) << c.what;
     EXPECT_EQ(changes.OtherBytes, 0u) << c.what;
+    EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !c.lines.empty()) << c.what;
   }
 }
 
@@ -206,17 +208,22 @@ TEST_F(GameChangesTest, WhatEverySaveWritesIsListedApart) {
       {"title of 29", long29, 4, "", {"Game: Title \"" + long29 + "\" -> \"" + long29.substr(0, 28) + "\""}, {}},
       {"title typed", title + std::string(16, 'A'), 4, "New", {}, {"Game: Title \"Fixture game\" -> \"New\""}},
       {"nothing", clean, 4, "", {}, {}},
+      // Without a turn limit the field shows 0 whatever the turn: a save
+      // writes 1 over it, a change like any value held to its field.
+      {"no turn limit", clean, 5, "", {}, {"Game: Turn 5 -> 1 (5 is outside 0 to 1)"}},
   };
   for (const Case& c : cases) {
     fixtures::GameSpec spec;
     spec.title = c.title;
     spec.currentTurn = c.turn;
+    if (std::string(c.what) == "no turn limit") spec.turnLimit = 0;
     TSavedGame g = Read(spec);
     GameWideValues v = ShownValues(g);
     if (!c.typedTitle.empty()) v.Title = c.typedTitle;
     const gamedata::TGameChanges changes = Changes(g, v);
     EXPECT_EQ(Lines(changes.SaveMade), c.saveMade) << c.what;
     EXPECT_EQ(Lines(changes.Changes), c.changes) << c.what;
+    EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !c.changes.empty()) << c.what;
   }
 }
 
@@ -234,7 +241,9 @@ TEST_F(GameChangesTest, RandomEditsAreAllListed) {
         u.NameEdited = 1;
       },
       [&](TSavedGame& g, GameWideValues&) { gamedata::SetMoved(gamedata::RosterUnit(g, 1, 0), pick(2) == 1); },
-      [&](TSavedGame& g, GameWideValues&) { gamedata::RosterUnit(g, 0, 1).Morale = static_cast<std::uint8_t>(pick(101)); },
+      [&](TSavedGame& g, GameWideValues&) {
+        gamedata::RosterUnit(g, 0, 1).Morale = static_cast<std::uint8_t>(pick(101));
+      },
       [&](TSavedGame& g, GameWideValues&) {
         gamedata::RosterUnit(g, 1, 2).Experience = static_cast<std::uint16_t>(pick(600));
       },
@@ -293,6 +302,7 @@ TEST_F(GameChangesTest, RandomEditsAreAllListed) {
     for (std::size_t i = 0; i < image_.size(); ++i)
       ASSERT_TRUE(listed[i] || image_[i] == g.File.Bytes[i]) << "round " << round << ": byte " << i << " not listed";
     EXPECT_EQ(changes.OtherBytes, 0u);
+    EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !changes.Changes.empty()) << round;
   }
 }
 
@@ -313,7 +323,8 @@ TEST_F(GameChangesTest, GamesOfOtherLayoutsCompareFieldByField) {
   for (const auto& c : changes.Changes)
     if (c.Field.find("ytes") == std::string::npos && (c.Player < 0 || c.RosterIndex >= 0)) values.push_back(c);
   EXPECT_EQ(Lines(values),
-            (std::vector<std::string>{"Player 1, unit 1 \"Brennic Guard\": Morale 80 -> 10", "Game: Gold player 1 4321 -> 100"}));
+            (std::vector<std::string>{"Player 1, unit 1 \"Brennic Guard\": Morale 80 -> 10",
+                                      "Game: Gold player 1 4321 -> 100"}));
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values[0].Pos, ga.UnitTablePos + 51);
   // The map and the other bytes no field holds differ, and the sizes.

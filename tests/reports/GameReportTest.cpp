@@ -97,27 +97,47 @@ TEST_F(GameReportTest, BothPlayersListedAndEmptyGame) {
             "\f");
 }
 
-// The title as the editor shows it, the turn and the units as the game image
-// holds them: an uncommitted edit of the unit's fields is not printed, an
-// edit that reached the unit table is. Printing changes nothing.
-TEST_F(GameReportTest, ReadsTheEditorsTitleAndTheImagesTurnAndUnits) {
-  ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
-  editor::TGameDialog& dialog = *editor::Editor();
-  dialog.TitleLine->data = "Edited, not saved";
-  dialog.TurnLine->data = "9";
-  dialog.MoraleLine->data = "11";                                     // Knights' field, not committed
-  gamedata::SavedGame.UnitTable[4].Kills = 8;                          // Orc, in the table
-  const gamedata::TSavedGame before = gamedata::SavedGame;
-  EXPECT_EQ(Print(tmp_ / "REPORT.TXT"), "");
-  std::string body = kBody;
-  body.replace(body.find("Orc                        0"), 28, "Orc                        8");
-  EXPECT_EQ(test::TempDir::Read(tmp_ / "REPORT.TXT"), common::GameFileName + "\r\nEdited, not saved\r\n\r\n" + body);
-  EXPECT_EQ(std::memcmp(&before.UnitTable, &gamedata::SavedGame.UnitTable, sizeof before.UnitTable), 0);
-  EXPECT_EQ(std::memcmp(&before.UnitTableCopy, &gamedata::SavedGame.UnitTableCopy, sizeof before.UnitTable), 0);
-  EXPECT_EQ(gamedata::SavedGame.CurrentTurn, 7);
-  EXPECT_EQ(dialog.MoraleLine->data, "11");
-  EXPECT_FALSE(common::GameModified);
-  EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
+// The game as the editor shows it: the title, the turn and the focused
+// unit's fields as typed, without committing them; a field that would
+// refuse its text prints the stored value, and a turn of 0 prints as 1.
+// Printing changes nothing and shows no message.
+TEST_F(GameReportTest, PrintsTheGameAsTheEditorShowsIt) {
+  struct Case {
+    const char* what;
+    const char* turn;
+    const char* morale;      // Knights' field, not committed
+    const char* experience;  // likewise
+    const char* turnLine;    // the report's line
+    const char* knights;     // Knights' line
+  } const cases[] = {
+      {"typed", "9", "11", "151", "Turn 9 of 30", "Knights                    3  StH  151   11   2   0  12   7  Black Knights"},
+      {"turn 0", "0", "85", "150", "Turn 1 of 30", "Knights                    3  StH  150   85   2   0  12   7  Black Knights"},
+      {"refused", "31", "101", "", "Turn 7 of 30", "Knights                    3  StH  150   85   2   0  12   7  Black Knights"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(OpenGame(Game()));
+    editor::TGameDialog& dialog = *editor::Editor();
+    dialog.TitleLine->data = "Edited, not saved";
+    dialog.TurnLine->data = c.turn;
+    dialog.MoraleLine->data = c.morale;
+    dialog.ExperienceLine->data = c.experience;
+    gamedata::SavedGame.UnitTable[4].Kills = 8;  // Orc, in the table
+    const gamedata::TSavedGame before = gamedata::SavedGame;
+    EXPECT_EQ(Print(tmp_ / "REPORT.TXT"), "") << c.what;
+    std::string body = kBody;
+    body.replace(body.find("Turn 7 of 30"), 12, c.turnLine);
+    const std::size_t knights = body.find("Knights ");
+    body.replace(knights, body.find('\r', knights) - knights, c.knights);
+    body.replace(body.find("Orc                        0"), 28, "Orc                        8");
+    EXPECT_EQ(test::TempDir::Read(tmp_ / "REPORT.TXT"), common::GameFileName + "\r\nEdited, not saved\r\n\r\n" + body)
+        << c.what;
+    EXPECT_EQ(std::memcmp(&before.UnitTable, &gamedata::SavedGame.UnitTable, sizeof before.UnitTable), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&before.UnitTableCopy, &gamedata::SavedGame.UnitTableCopy, sizeof before.UnitTable), 0);
+    EXPECT_EQ(gamedata::SavedGame.CurrentTurn, 7);
+    EXPECT_EQ(dialog.MoraleLine->data, c.morale);
+    EXPECT_FALSE(common::GameModified);
+    EXPECT_EQ(fixtures::ReadFileBytes(common::GameFileName), game_);
+  }
 }
 
 TEST_F(GameReportTest, PrinterIsTheSpoolerFedTheReportBytes) {
