@@ -18,7 +18,10 @@ TChangesRows::TChangesRows() {
   const gamedata::TSavedGame& game = gamedata::SavedGame;
   const std::vector<std::uint8_t> now = SavedFileBytes(EditorImage());
   changes_ = gamedata::GameChanges({&game, &game.Baseline}, {&game, &now});
-  if (game.JournalKept == gamedata::KeptJournal::WholeOpening) rows_.push_back({kUnfinishedSave});
+  // Until a save of this program completes, the file holds what the
+  // unfinished one left.
+  if (game.JournalKept == gamedata::KeptJournal::WholeOpening && !game.BaselineWritten)
+    rows_.push_back({kUnfinishedSave});
   if (changes_.Changes.empty()) rows_.push_back({game.BaselineWritten ? kNoChangesSinceSaved : kNoChangesSinceRead});
   AddChanges(changes_.Changes);
   if (changes_.SaveMade.empty()) return;

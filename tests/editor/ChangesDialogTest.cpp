@@ -79,13 +79,15 @@ TEST_F(ChangesTest, EachEditHasItsLine) {
   }
 }
 
-TEST_F(ChangesTest, AfterASaveAndWithAnUnfinishedSave) {
+TEST_F(ChangesTest, AnUnfinishedSaveUntilASaveAndNoChangesSinceIt) {
   Open();
+  // As an opening leaves it when the journal's question went unanswered.
+  gamedata::SavedGame.JournalKept = gamedata::KeptJournal::WholeOpening;
   dialog().GoldLine1->data = "4321";
+  EXPECT_EQ(Edited(editor::TChangesRows().Lines()),
+            (Lines{"The file holds a save that did not finish.", "Game:", "  Gold player 1 1234 \x1A 4321"}));
   ASSERT_EQ(gamedata::WriteGame(path_, gamedata::SavedGame, editor::EditorGameValues()), gamedata::WriteResult::Ok);
   EXPECT_EQ(editor::TChangesRows().Lines(), Lines{"No changes since it was saved."}) << "nothing more a save writes";
-  gamedata::SavedGame.JournalKept = gamedata::KeptJournal::WholeOpening;
-  EXPECT_EQ(editor::TChangesRows().Lines(), (Lines{"The file holds a save that did not finish.", "No changes since it was saved."}));
 }
 
 TEST_F(ChangesTest, AnInvalidFieldKeepsTheWindowClosed) {
