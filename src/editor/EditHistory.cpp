@@ -99,6 +99,7 @@ TStep Difference(const TEditImage& from, const TEditImage& to) {
     const gamedata::TPatch& a = from[i];
     const gamedata::TPatch& b = to[i];
     if (a.Pos != b.Pos || a.Bytes.size() != b.Bytes.size()) return {};
+    if (a.Bytes == b.Bytes) continue;  // most steps touch one part
     for (gamedata::TPatch& r : gamedata::DiffRanges(a.Bytes, b.Bytes)) {
       const auto begin = a.Bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos);
       step.Ranges.push_back(
