@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -98,6 +99,44 @@ std::string UnitWhere(std::size_t record, int place, const TSavedGame& game) {
   return where.append(game.Rosters[player][static_cast<std::size_t>(place)]).append("\"");
 }
 
+// For each byte of a unit record, the number of the field that holds it.
+const std::array<std::uint8_t, kUnitRecordSize>& FieldOfByte() {
+  static const std::array<std::uint8_t, kUnitRecordSize> of = [] {
+    std::array<std::uint8_t, kUnitRecordSize> o{};
+    for (const TField& f : UnitRecordFields())
+      for (std::size_t i = f.Pos; i < f.Pos + f.Size; ++i) o[i] = static_cast<std::uint8_t>(f.Id);
+    return o;
+  }();
+  return of;
+}
+
+// The fields of two records that differ, as bits by field number: eight
+// bytes compared at a time, and only the bytes that differ looked up.
+std::uint32_t DifferingFields(const std::uint8_t* a, const std::uint8_t* b) {
+  static_assert(sizeof(std::uint32_t) * 8 >= 17, "a bit for every field of the record");
+  constexpr std::size_t kWords = kUnitRecordSize / 8;
+  constexpr std::size_t kTail = kUnitRecordSize % 8;
+  const auto& of = FieldOfByte();
+  std::uint32_t fields = 0;
+  const auto mark = [&](std::size_t at, std::uint64_t d) {
+    for (; d != 0; d &= d - 1) fields |= 1u << of[at + static_cast<std::size_t>(std::countr_zero(d)) / 8];
+  };
+  // Fixed sizes, so that each copy is one load.
+  for (std::size_t w = 0; w < kWords; ++w) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a + 8 * w, 8);
+    std::memcpy(&y, b + 8 * w, 8);
+    mark(8 * w, x ^ y);
+  }
+  std::uint64_t x = 0;
+  std::uint64_t y = 0;
+  std::memcpy(&x, a + 8 * kWords, kTail);
+  std::memcpy(&y, b + 8 * kWords, kTail);
+  mark(8 * kWords, x ^ y);
+  return fields;
+}
+
 void AddUnitChanges(const TGameImage& from, const TGameImage& to, const TTypeNames& typeNames,
                     std::vector<TFieldChange>& changes) {
   const std::uint64_t tableA = from.Game->UnitTablePos;
@@ -105,26 +144,29 @@ void AddUnitChanges(const TGameImage& from, const TGameImage& to, const TTypeNam
   if (!Inside(*from.Bytes, tableA, kUnitTableSize) || !Inside(*to.Bytes, tableB, kUnitTableSize)) return;
   const std::uint8_t* a = from.Bytes->data() + tableA;
   const std::uint8_t* b = to.Bytes->data() + tableB;
-  // The records that differ first, so that the list grows once.
-  std::array<bool, kUnitCount> differs{};
-  std::size_t records = 0;
+  // The fields that differ first, so that the list grows once.
+  std::array<std::uint32_t, kUnitCount> differs{};
+  std::size_t count = 0;
   for (std::size_t r = 0; r < kUnitCount; ++r) {
-    differs[r] = std::memcmp(a + kUnitRecordSize * r, b + kUnitRecordSize * r, kUnitRecordSize) != 0;
-    records += differs[r] ? 1 : 0;
+    const std::uint8_t* x = a + kUnitRecordSize * r;
+    const std::uint8_t* y = b + kUnitRecordSize * r;
+    differs[r] = std::memcmp(x, y, kUnitRecordSize) == 0 ? 0 : DifferingFields(x, y);
+    count += static_cast<std::size_t>(std::popcount(differs[r]));
   }
-  if (records == 0) return;
-  changes.reserve(changes.size() + records);
+  if (count == 0) return;
+  changes.reserve(changes.size() + count);
   const std::array<int, kUnitCount> placesA = RosterPlaces(*from.Game);
   const std::array<int, kUnitCount> placesB = RosterPlaces(*to.Game);
+  const std::vector<TField>& fields = UnitRecordFields();
   for (std::size_t r = 0; r < kUnitCount; ++r, a += kUnitRecordSize, b += kUnitRecordSize) {
-    if (!differs[r]) continue;
+    if (differs[r] == 0) continue;
     // The roster as it is now names the unit; one the second game no
     // longer lists goes by the first game's roster.
     const bool listedNow = placesB[r] >= 0;
     const int place = listedNow ? placesB[r] : placesA[r];
     const std::size_t first = changes.size();
-    for (const TField& field : UnitRecordFields()) {
-      if (Equal(a + field.Pos, b + field.Pos, field.Size)) continue;
+    for (std::uint32_t m = differs[r]; m != 0; m &= m - 1) {
+      const TField& field = fields[static_cast<std::size_t>(std::countr_zero(m))];
       TFieldChange& c = changes.emplace_back(
           MakeChange(field, tableA + kUnitRecordSize * r + field.Pos, a + field.Pos, b + field.Pos, typeNames));
       c.Player = static_cast<int>(r % kPlayerCount);
@@ -133,7 +175,7 @@ void AddUnitChanges(const TGameImage& from, const TGameImage& to, const TTypeNam
     }
     std::string where = UnitWhere(r, place, listedNow ? *to.Game : *from.Game);
     for (std::size_t i = first + 1; i < changes.size(); ++i) changes[i].Where = where;
-    if (first < changes.size()) changes[first].Where = std::move(where);
+    changes[first].Where = std::move(where);
   }
 }
 
