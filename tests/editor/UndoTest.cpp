@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "app/LoadGame.h"
 #include "app/SaveCommands.h"
 #include "browser/UnitTypesDialog.h"
 #include "controls/LongInputLine.h"
@@ -238,6 +239,18 @@ TEST_F(UndoTest, RevertAfterAFailedWriteGoesBackToTheFileAsRead) {
   EXPECT_EQ(dialog().GoldLine1->data, "1234");
   EXPECT_FALSE(common::GameModified);
   EXPECT_EQ(fixtures::ReadFileBytes(path_)[built_.at.unitTablePos + 51], 33) << "a revert writes nothing";
+}
+
+TEST_F(UndoTest, AFailedLoadEndsTheHistory) {
+  Open();
+  dialog().GoldLine1->data = "4321";
+  editor::EndStep();
+  ASSERT_TRUE(editor::CanUndo());
+  ui().Then([&] { app::LoadGame(dir_ + "/NONE.SAV"); }).Key(kbEnter);
+  ui().Run();
+  EXPECT_EQ(common::GameDialog, nullptr);
+  EXPECT_FALSE(editor::CanUndo());
+  editor::Undo();  // nothing to act on
 }
 
 TEST_F(UndoTest, AThousandStepsAreKept) {
