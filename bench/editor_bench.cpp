@@ -2,8 +2,12 @@
 // screen, and the resident memory with a game open.
 #include <unistd.h>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +17,10 @@
 #include "PressKey.h"
 
 #include "common/AppState.h"
+#include "controls/LongInputLine.h"
+#include "controls/WordInputLine.h"
+#include "editor/ChangesDialog.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "fixtures/Builder.h"
@@ -22,6 +30,7 @@
 #include "platform/screen/KeyCodes.h"
 #include "platform/screen/MemoryDriver.h"
 #include "platform/views/Application.h"
+#include "platform/views/DeskTop.h"
 
 namespace {
 
@@ -98,5 +107,103 @@ void BM_ResidentWithGameOpen(benchmark::State& state) {
   state.counters["rss_kb"] = static_cast<double>(ResidentKb());
 }
 BENCHMARK(BM_ResidentWithGameOpen)->Iterations(1);
+
+// Side by side, in interleaved pairs: one undo or redo of a unit step (a
+// morale typed and left) against one roster key; "ratio" is undo / key.
+void BM_UndoAgainstRosterKey(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  OpenEditor& e = Editor();
+  editor::TGameDialog& d = *editor::Editor();
+  d.MoraleLine->SetValue(d.MoraleLine->Value() == 33 ? 34 : 33);
+  editor::EndStep();
+  Clock::duration keys{};
+  Clock::duration undos{};
+  bool undo = true;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    e.Press(screen::kbDown);
+    e.Press(screen::kbUp);
+    const auto t1 = Clock::now();
+    e.Press(undo ? screen::kbCtrlZ : screen::kbCtrlR);
+    const auto t2 = Clock::now();
+    undo = !undo;
+    keys += t1 - t0;
+    undos += t2 - t1;
+  }
+  if (!undo) e.Press(screen::kbCtrlR);
+  const double n = static_cast<double>(state.iterations());
+  const double keyUs = std::chrono::duration<double, std::micro>(keys).count() / (2 * n);
+  const double undoUs = std::chrono::duration<double, std::micro>(undos).count() / n;
+  state.counters["key_us"] = keyUs;
+  state.counters["undo_us"] = undoUs;
+  state.counters["ratio"] = undoUs / keyUs;
+}
+BENCHMARK(BM_UndoAgainstRosterKey);
+
+// Side by side, in interleaved pairs: the Changes window's first frame over
+// the game with all 200 units changed against the editor's own first frame,
+// the game read from its file, the editor built and filled from it and
+// drawn ("ratio"); "build_ratio" leaves the read out of the editor's side.
+void BM_ChangesWindowAgainstEditorFirstFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  OpenEditor& e = Editor();
+  std::string dir = "/tmp/varnok-changes-bench-XXXXXX";
+  if (::mkdtemp(dir.data()) == nullptr) std::abort();
+  const std::string path = dir + "/GAME1.SAV";
+  fixtures::WriteFileBytes(path, gamedata::SavedGame.Baseline);
+  auto& table = gamedata::SavedGame.UnitTable;
+  Clock::duration readTime{};
+  Clock::duration editorTime{};
+  Clock::duration windowTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    if (gamedata::ReadGame(path, gamedata::SavedGame).Status != gamedata::LoadStatus::Ok) std::abort();
+    const auto t1 = Clock::now();
+    editor::OpenGameDialog();
+    e.app.Redraw();
+    const auto t2 = Clock::now();
+    for (auto& unit : table) unit.Morale = static_cast<std::uint8_t>(unit.Morale ^ 1);
+    const auto t3 = Clock::now();
+    auto window = std::make_unique<editor::TChangesDialog>(25);
+    tv::TProgram::deskTop->Insert(window.get());
+    e.app.Redraw();
+    const auto t4 = Clock::now();
+    tv::TProgram::deskTop->Remove(window.get());
+    readTime += t1 - t0;
+    editorTime += t2 - t1;
+    windowTime += t4 - t3;
+  }
+  table = gamedata::SavedGame.UnitTableCopy;
+  editor::OpenGameDialog();
+  std::filesystem::remove_all(dir);
+  const double n = static_cast<double>(state.iterations());
+  const auto us = [n](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / n; };
+  state.counters["read_us"] = us(readTime);
+  state.counters["editor_us"] = us(editorTime);
+  state.counters["window_us"] = us(windowTime);
+  state.counters["ratio"] = us(windowTime) / (us(readTime) + us(editorTime));
+  state.counters["build_ratio"] = us(windowTime) / us(editorTime);
+}
+BENCHMARK(BM_ChangesWindowAgainstEditorFirstFrame)->Unit(benchmark::kMicrosecond);
+
+
+// The history of 1,000 one-field steps (the gold set and left): the bytes
+// its steps hold and what the heap grew by.
+void BM_HistoryOfAThousandSteps(benchmark::State& state) {
+  Editor();
+  editor::TGameDialog& d = *editor::Editor();
+  for (auto _ : state) {
+    editor::StartHistory();
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i) {
+      d.GoldLine1->SetValue(i);
+      editor::EndStep();
+    }
+    state.counters["history_bytes"] = static_cast<double>(editor::HistoryBytes());
+    state.counters["heap_growth_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
+  }
+  editor::StartHistory();
+}
+BENCHMARK(BM_HistoryOfAThousandSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

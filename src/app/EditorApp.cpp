@@ -3,6 +3,7 @@
 #include "app/About.h"
 #include "app/ChangeDirectory.h"
 #include "app/CommandLine.h"
+#include "app/EditorMenuBar.h"
 #include "app/EquipmentLocation.h"
 #include "app/GameFileCheck.h"
 #include "app/KeysWindow.h"
@@ -75,7 +76,7 @@ void TEditorApp::OpenArgumentGame(std::string_view argument) {
 tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
   using namespace screen;
   r.b.y = r.a.y + 1;
-  return new tv::TMenuBar(r, tv::TMenu{
+  return new TEditorMenuBar(r, tv::TMenu{
       tv::NewSubMenu(" ~F~ile ", 0, {
           tv::NewItem("~O~pen...", "Ctrl-O", kbCtrlO, common::cmOpenGame),
           tv::NewItem("~S~ave...", "Ctrl-S", kbCtrlS, common::cmSaveGame),
@@ -95,6 +96,13 @@ tv::TView* TEditorApp::InitMenuBar(tv::TRect r) {
 }
 
 tv::TView* TEditorApp::InitStatusLine(tv::TRect) { return nullptr; }
+
+void TEditorApp::Idle() {
+  tv::TApplication::Idle();
+  // The change test sets GameModified as soon as it finds a difference.
+  GameIsModified();
+  if (auto* bar = dynamic_cast<TEditorMenuBar*>(menuBar)) bar->UpdateMark();
+}
 
 bool TEditorApp::NextEvent(tv::TEvent& event) {
   if (!tv::TApplication::NextEvent(event)) return false;

@@ -24,6 +24,8 @@ class TEditorApp : public tv::TApplication {
   void HandleEvent(tv::TEvent& event) override;
   // F1 anywhere opens the "Keys" window for the screen in front.
   bool NextEvent(tv::TEvent& event) override;
+  // Runs the change test and keeps the menu bar's changed mark up to date.
+  void Idle() override;
 
  protected:
   tv::TView* InitMenuBar(tv::TRect r) override;

@@ -81,6 +81,9 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Alt+Y", "Type: the unit types of the unit's class"},
           {"Alt+I", "Item: the unit's magic item (not for"},
           {"", "  volunteers and siege engines)"},
+          {"Ctrl-Z", "Undo: a field's text first, then the last edit"},
+          {"Ctrl-R", "Redo the edit undone last"},
+          {"Ctrl-D", "the Changes: what a save would change"},
           {"", ""},
           {"", "Menus"},
       }, MenuKeys());
@@ -191,6 +194,16 @@ Lines ScreenKeys(std::uint16_t helpCtx) {
           {"Alt+Y", "Yes: puts back the bytes the save replaced"},
           {"Alt+N, Enter", "No: keeps the file as it is, removes the journal"},
           {"Esc", "neither: asked again at the next opening"},
+      };
+    case common::hcChanges:
+      return {
+          {"", "Changes"},
+          {"Up, Down", "scroll the list; PgUp, PgDn, Home, End too"},
+          {"Alt+U", "Undo the last edit"},
+          {"Alt+R", "Redo the edit undone last"},
+          {"Alt+E", "Revert: back to the file (asks first)"},
+          {"Alt+O, Enter", "OK: closes the window"},
+          {"Esc", "closes the window"},
       };
     case hcDialog:
       return Joined({{"", "Dialog"}}, DialogKeys());

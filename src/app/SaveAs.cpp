@@ -71,6 +71,8 @@ bool CopyOpenGameTo(const std::string& newName, const gamedata::GameWideValues& 
   if (result.Error) common::MessageBox(common::WithCause("Error writing file."), kErrorBox);
   if (!result.Placed) return false;
   gamedata::RecordWrittenValues(game, values);
+  game.Baseline = bytes;
+  game.BaselineWritten = true;
   gamedata::RecordGameFile(game.File, result.Written, std::move(bytes));
   common::GameModified = false;
   return true;

@@ -17,6 +17,7 @@
 #include "common/Commands.h"
 #include "common/HelpContexts.h"
 #include "controls/DataText.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -210,6 +211,7 @@ void TUnitTypesDialog::HandleEvent(tv::TEvent& event) {
 
 void BrowseUnitTypes(bool fromMenu) {
   editor::TGameDialog* editorDialog = editor::Editor();
+  editor::EndStep();
   if (editorDialog != nullptr && !editor::CommitEditorFieldsChecked()) return;
   std::uint16_t filter = 0;
   int focusRecord = -1;
@@ -222,6 +224,8 @@ void BrowseUnitTypes(bool fromMenu) {
   tv::ExecDialog(*tv::TProgram::deskTop,
                  std::make_unique<TUnitTypesDialog>(ScreenRows(25), filter, focusRecord, std::move(unitName)));
   if (editor::Editor() != nullptr) editor::ShowUnitFields();
+  // An Assign, with the rename it made, is one step.
+  editor::EndStep();
 }
 
 }  // namespace browser

@@ -30,6 +30,9 @@ enum : std::uint16_t {
   cmChooseType = 1004,
   cmCharacters = 1006,
   cmChangeDirectory = 1007,
+  cmUndo = 1010,
+  cmRedo = 1011,
+  cmRevert = 1012,
 };
 
 // GameCommands = {cmSaveGame, cmSaveGameAs, cmPrintGame}: the commands that

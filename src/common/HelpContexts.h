@@ -20,6 +20,7 @@ enum : std::uint16_t {
   hcLocateTable,
   hcAbout,
   hcJournalQuestion,
+  hcChanges,
   // A message box: this with its buttons' bits (mbYesButton ... mbOKButton)
   // shifted to the lowest four, so that F1 lists the buttons it shows.
   hcMessageBox = 0x200,

@@ -9,6 +9,7 @@
 
 #include "common/AppState.h"
 #include "common/HelpContexts.h"
+#include "editor/EditHistory.h"
 #include "gamedata/GameLayout.h"
 #include "gamedata/NameField.h"
 #include "gamedata/NameTables.h"
@@ -108,6 +109,7 @@ void TCharactersDialog::Draw() {
 
 void EditCharacters() {
   if (common::GameDialog == nullptr) return;
+  EndStep();
   auto dialog = std::make_unique<TCharactersDialog>();
   std::array<std::string, gamedata::kPlayerCount> shownNames;
   for (int p = 0; p < gamedata::kPlayerCount; ++p) {
@@ -119,6 +121,7 @@ void EditCharacters() {
     common::GameModified = true;
     for (int p = 0; p < gamedata::kPlayerCount; ++p) ApplyCharacter(d, p, shownNames[static_cast<std::size_t>(p)]);
   });
+  EndStep();
 }
 
 }  // namespace editor

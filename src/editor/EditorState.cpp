@@ -1,6 +1,7 @@
 #include "editor/EditorState.h"
 
 #include "common/AppState.h"
+#include "editor/EditHistory.h"
 #include "editor/GameDialog.h"
 #include "gamedata/SavedGame.h"
 
@@ -16,6 +17,7 @@ void ResetEditorState() {
   CurrentUnit = nullptr;
   CurrentSide = gamedata::kPlayer1;
   UnitList = nullptr;
+  EndHistory();
 }
 
 }  // namespace editor

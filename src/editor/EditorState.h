@@ -20,6 +20,7 @@ extern TUnitListBox* UnitList;
 // The open game's editor dialog (common::GameDialog as its class), or nullptr.
 TGameDialog* Editor();
 
+// No current unit, player 1's side, no unit list and no undo history.
 void ResetEditorState();
 
 }  // namespace editor

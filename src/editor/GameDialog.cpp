@@ -10,6 +10,8 @@
 #include "controls/DataText.h"
 #include "controls/LongInputLine.h"
 #include "controls/WordInputLine.h"
+#include "editor/ChangesDialog.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/MovedCheckBox.h"
 #include "editor/SideButtons.h"
@@ -21,6 +23,7 @@
 #include "gamedata/NameField.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
+#include "platform/screen/KeyCodes.h"
 #include "platform/system/Paths.h"
 #include "platform/views/Button.h"
 #include "platform/views/DeskTop.h"
@@ -38,6 +41,30 @@ constexpr std::uint8_t kFrameActiveColor = 2;  // entry of the dialog's palette
 constexpr int kFileNameWidth = 12;
 
 std::vector<std::string> DifficultyItems() { return {"-2", "-1", "0", "1", "2"}; }
+
+// The unit's numeric fields in Tab order, each a row of a field and its
+// label: the field's columns, length and largest value, the label's columns
+// and text.
+struct TUnitNumberField {
+  controls::TWordInputLine* TGameDialog::*line;
+  int y;
+  int left;
+  int right;
+  int length;
+  std::uint16_t max;
+  int labelLeft;
+  int labelRight;
+  const char* label;
+};
+
+constexpr TUnitNumberField kUnitNumberFields[] = {
+    {&TGameDialog::MoraleLine, 16, 43, 48, 3, gamedata::kMaxMorale, 35, 42, "Mora~l~e"},
+    {&TGameDialog::ExperienceLine, 16, 63, 68, 3, gamedata::kMaxExperience, 51, 63, "Ex~p~erience"},
+    {&TGameDialog::DeadLine, 18, 43, 47, 2, gamedata::kMaxDead, 37, 43, "~D~ead"},
+    {&TGameDialog::WoundsLine, 18, 63, 67, 2, gamedata::kMaxWounds, 48, 63, "~W~ounds/Damage"},
+    {&TGameDialog::ColumnLine, 20, 43, 48, 5, 65535, 35, 42, "~C~olumn"},
+    {&TGameDialog::RowLine, 20, 63, 68, 5, 65535, 58, 62, "R~o~w"},
+};
 
 // The dialog on the desktop, its frame just outside the screen.
 tv::TRect DialogBounds(int screenHeight) { return {-1, -1, 82, screenHeight}; }
@@ -122,24 +149,12 @@ void TGameDialog::InsertUnitControls(int screenHeight) {
   Insert(KillsText);
   CategoryText = new tv::TStaticText(TRect(66, 14, 77, 15), "Volunteer");
   Insert(CategoryText);
-  MoraleLine = new controls::TWordInputLine(TRect(43, 16, 48, 17), 3, 0, gamedata::kMaxMorale, 0);
-  Insert(MoraleLine);
-  Insert(new tv::TLabel(TRect(35, 16, 42, 17), "Mora~l~e", MoraleLine));
-  ExperienceLine = new controls::TWordInputLine(TRect(63, 16, 68, 17), 3, 0, gamedata::kMaxExperience, 0);
-  Insert(ExperienceLine);
-  Insert(new tv::TLabel(TRect(51, 16, 63, 17), "Ex~p~erience", ExperienceLine));
-  DeadLine = new controls::TWordInputLine(TRect(43, 18, 47, 19), 2, 0, gamedata::kMaxDead, 0);
-  Insert(DeadLine);
-  Insert(new tv::TLabel(TRect(37, 18, 43, 19), "~D~ead", DeadLine));
-  WoundsLine = new controls::TWordInputLine(TRect(63, 18, 67, 19), 2, 0, gamedata::kMaxWounds, 0);
-  Insert(WoundsLine);
-  Insert(new tv::TLabel(TRect(48, 18, 63, 19), "~W~ounds/Damage", WoundsLine));
-  ColumnLine = new controls::TWordInputLine(TRect(43, 20, 48, 21), 5, 0, 65535, 0);
-  Insert(ColumnLine);
-  Insert(new tv::TLabel(TRect(35, 20, 42, 21), "~C~olumn", ColumnLine));
-  RowLine = new controls::TWordInputLine(TRect(63, 20, 68, 21), 5, 0, 65535, 0);
-  Insert(RowLine);
-  Insert(new tv::TLabel(TRect(58, 20, 62, 21), "R~o~w", RowLine));
+  for (const TUnitNumberField& f : kUnitNumberFields) {
+    auto* line = new controls::TWordInputLine(TRect(f.left, f.y, f.right, f.y + 1), f.length, 0, f.max, 0);
+    this->*f.line = line;
+    Insert(line);
+    Insert(new tv::TLabel(TRect(f.labelLeft, f.y, f.labelRight, f.y + 1), f.label, line));
+  }
   StatusButtons = new TStatusButtons(TRect(43, 22, 70, 24),
                                      {gamedata::StatusItemNames.begin(), gamedata::StatusItemNames.end()});
   Insert(StatusButtons);
@@ -155,6 +170,32 @@ void TGameDialog::ChangeBounds(const tv::TRect& bounds) {
   const int screenHeight = bounds.b.y;
   rosterBar_->Locate(RosterBarBounds(screenHeight));
   roster_->Locate(RosterBounds(screenHeight));
+}
+
+void TGameDialog::HandleEvent(tv::TEvent& event) {
+  tv::TDialog::HandleEvent(event);
+  if (event.what == tv::evKeyDown && EditorKey(event.keyDown.keyCode)) ClearEvent(event);
+  // Leaving a field ends the edit made in it.
+  if (current != lastFocused_) {
+    lastFocused_ = current;
+    EndStep();
+  }
+}
+
+bool TGameDialog::EditorKey(std::uint16_t keyCode) {
+  switch (keyCode) {
+    case screen::kbCtrlZ:
+      Undo();
+      return true;
+    case screen::kbCtrlR:
+      Redo();
+      return true;
+    case screen::kbCtrlD:
+      ShowChanges();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TGameDialog::Draw() {
@@ -204,6 +245,7 @@ void OpenGameDialog() {
   UnitList->Select();
   tv::TProgram::deskTop->Insert(dialog);
   tv::TView::EnableCommand(common::cmAssignType);
+  StartHistory();
 }
 
 void CloseGameDialog() {

@@ -36,6 +36,7 @@ class TGameDialog : public tv::TDialog {
   explicit TGameDialog(int screenHeight);
 
   void Draw() override;
+  void HandleEvent(tv::TEvent& event) override;
   // The bounds for the screen's height, whatever the desktop's change was.
   void CalcBounds(tv::TRect& bounds, tv::TPoint delta) override;
   void ChangeBounds(const tv::TRect& bounds) override;
@@ -69,10 +70,13 @@ class TGameDialog : public tv::TDialog {
   tv::TButton* ItemButton = nullptr;
 
  private:
+  // Ctrl-Z, Ctrl-R and Ctrl-D, which no control took; false for another key.
+  bool EditorKey(std::uint16_t keyCode);
   void InsertGameControls();
   void InsertUnitControls(int screenHeight);
 
   TUnitListBox* roster_ = nullptr;
+  tv::TView* lastFocused_ = nullptr;
   tv::TScrollBar* rosterBar_ = nullptr;
 };
 

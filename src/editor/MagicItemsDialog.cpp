@@ -5,6 +5,7 @@
 
 #include "common/HelpContexts.h"
 #include "controls/DataText.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
@@ -48,7 +49,9 @@ int MagicItemNumber(std::string_view name) {
 }
 
 void ChooseMagicItem() {
-  if (CurrentUnit == nullptr || !CommitEditorFieldsChecked()) return;
+  if (CurrentUnit == nullptr) return;
+  EndStep();
+  if (!CommitEditorFieldsChecked()) return;
   tv::ExecDialog(*tv::TProgram::application, std::make_unique<TMagicItemsDialog>(),
                  [](TMagicItemsDialog& dialog, std::uint16_t result) {
                    if (result != tv::cmOK) return;
@@ -59,6 +62,7 @@ void ChooseMagicItem() {
                      ShowUnitFields();
                    }
                  });
+  EndStep();
 }
 
 }  // namespace editor

@@ -9,6 +9,7 @@
 #include "common/AppState.h"
 #include "common/HelpContexts.h"
 #include "controls/LongInputLine.h"
+#include "editor/EditHistory.h"
 #include "gamedata/GameFields.h"
 #include "gamedata/NameTables.h"
 #include "gamedata/SavedGame.h"
@@ -107,6 +108,7 @@ void TResearchDialog::Draw() {
 
 void EditResearch() {
   if (common::GameDialog == nullptr) return;
+  EndStep();
   auto& funding = gamedata::SavedGame.ResearchFunding;
   const auto before = funding;
   auto dialog = std::make_unique<TResearchDialog>();
@@ -116,6 +118,7 @@ void EditResearch() {
     d.GetData(funding.data());
     if (funding != before) common::GameModified = true;
   });
+  EndStep();
 }
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 
 #include "common/AppState.h"
 #include "common/Commands.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorState.h"
 #include "editor/UnitFields.h"
 #include "gamedata/SavedGame.h"
@@ -67,10 +68,13 @@ void TUnitListBox::HandleEvent(tv::TEvent& event) {
 }
 
 void TUnitListBox::FocusItem(int item) {
+  EndStep();
   CommitEditorFields();
   tv::TListBox::FocusItem(item);
   CurrentUnit = &gamedata::RosterUnit(gamedata::SavedGame, CurrentSide, static_cast<std::size_t>(focused));
   ShowUnitFields();
+  // Only shown, the unit is not changed, though a field clamps a value.
+  KeepStateAsStart();
 }
 
 void TUnitListBox::ShowRoster(int side) {

@@ -107,6 +107,7 @@ void PutGame(const TGameBlocks& b, const sys::FileIdentity& identity, std::vecto
   decltype(game.FirstHeroIndex) firstHero{kNoIndex, kNoIndex};
   decltype(game.FirstVolunteerIndex) firstVolunteer{kNoIndex, kNoIndex};
   for (auto& roster : rosters) roster.reserve(kSlotsPerPlayer);
+  std::vector<std::uint8_t> baseline = bytes;
   for (std::size_t r = 0; r < kUnitCount; ++r) {
     const int p = static_cast<int>(r % 2);
     const unsigned s = static_cast<unsigned>(r / 2);
@@ -150,6 +151,8 @@ void PutGame(const TGameBlocks& b, const sys::FileIdentity& identity, std::vecto
   std::memcpy(game.UnitTable.data(), table, kUnitTableSize);
   game.UnitTableCopy = game.UnitTable;
   game.Rosters = std::move(rosters);
+  game.Baseline = std::move(baseline);
+  game.BaselineWritten = false;
   game.RosterSlots = rosterSlots;
   game.RosterSelection = {};
   game.FirstHeroIndex = firstHero;

@@ -42,6 +42,11 @@ struct TSavedGame {
 
   // The file as read or last written; every write is checked against it.
   TFileRecord File;
+  // The file as last read or successfully written. Unlike File.Bytes, which
+  // after a failed write holds what the file holds then (a mix of the two),
+  // this is what the changes are counted from and a revert puts back.
+  std::vector<std::uint8_t> Baseline;
+  bool BaselineWritten = false;  // by a save, not read
   // The backup of this opening was made (or the user chose to go without).
   bool BackupKept = false;
   // A journal beside the file that saves keep (extending it to cover their

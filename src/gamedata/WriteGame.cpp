@@ -122,6 +122,8 @@ WriteResult WriteGame(const std::string& path, TSavedGame& game, const GameWideV
   }
   FinishJournal(path, game, plan);
   RecordWrittenValues(game, values);
+  game.Baseline = target;
+  game.BaselineWritten = true;
   RecordGameFile(game.File, file.Identity(), std::move(target));
   return WriteResult::Ok;
 }

@@ -105,6 +105,7 @@ TEST(KeysWindow, F1ListsTheKeysOfTheScreenInFrontAndEscLeavesItAsItWas) {
       {"the characters", "1", keys({screen::kbAltE}), "Edit Characters", "Alt+A, Alt+D    player 1's", {esc}},
       {"the research funding", "1", keys({screen::kbAltR}), "Research Funding", "Alt+O           OK", {esc}},
       {"the magic items", "1", keys({screen::kbAltI}), "Magic Items", "Alt+A, Enter    Assign", {esc}},
+      {"the changes", "1", keys({screen::kbCtrlD}), "Changes", "Alt+E           Revert", {esc}},
       {"the usage box", "x", keys({}), "Message", "Alt+O           OK", {screen::kbEnter}},
   };
   for (const ScreenCase& c : cases) {
