@@ -207,6 +207,7 @@ TEST(KeysWindow, ListsEveryHotKeyOfEachScreenAndNoOther) {
       {"the characters", common::hcCharacters, "1", none, keys({screen::kbAltE}), {esc}},
       {"the research funding", common::hcResearch, "1", none, keys({screen::kbAltR}), {esc}},
       {"the magic items", common::hcMagicItems, "1", none, keys({screen::kbAltI}), {esc}},
+      {"the changes", common::hcChanges, "1", none, keys({screen::kbCtrlD}), {esc}},
       {"About", common::hcAbout, "1", none, keys({screen::kbAltH}, "a"), {esc}},
       {"Locate Equipment Table", common::hcLocateTable, "",
        [](Installation& i) { std::filesystem::remove(i.ConfigPath()); }, keys({}), {esc}},
