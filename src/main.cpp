@@ -21,7 +21,7 @@
 #include "app/EditorApp.h"
 #include "app/Rescue.h"
 #include "app/ScriptCommands.h"
-#include "platform/screen/CursesDriver.h"
+#include "platform/screen/TerminalDriver.h"
 #include "platform/system/Paths.h"
 #include "platform/system/TerminalText.h"
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   std::string report;
   int status = 0;
   try {
-    screen::CursesDriver driver;
+    screen::TerminalDriver driver;
     app::TEditorApp application(driver, programDir, argument);
     if (!application.StartupCancelled()) status = app::RunRescuingEdits(application, &report);
   } catch (const std::exception& e) {

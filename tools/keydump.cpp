@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/screen/CursesDriver.h"
+#include "platform/screen/TerminalDriver.h"
 #include "platform/screen/KeyCodes.h"
 
 namespace {
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> all;
   try {
-    screen::CursesDriver driver;
+    screen::TerminalDriver driver;
     std::deque<std::string> log;
     int qs = 0;
     Show(driver, log);

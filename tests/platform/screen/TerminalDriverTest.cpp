@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/screen/CursesDriver.h"
+#include "platform/screen/TerminalDriver.h"
 #include "platform/system/Fault.h"
 
 namespace screen {
@@ -63,7 +63,7 @@ struct Steps {
   IoCount repaint;     // the Flush after it, with nothing changed since
 };
 
-void Text(CursesDriver& d, int x, int y, const std::string& text, std::uint8_t attr) {
+void Text(TerminalDriver& d, int x, int y, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     Cell c{static_cast<std::uint8_t>(text[i]), attr};
     d.Put(x + static_cast<int>(i), y, &c, 1);
@@ -73,7 +73,7 @@ void Text(CursesDriver& d, int x, int y, const std::string& text, std::uint8_t a
 Steps Measure() {
   Steps s;
   IoCount before = ProcessWrites();
-  CursesDriver d;
+  TerminalDriver d;
   s.start = Since(before);
   // A frame like the editor's: rows of text on a few backgrounds.
   for (int y = 0; y < d.Height(); ++y) {
@@ -177,7 +177,7 @@ Report OnPty(Report (*body)()) {
   return s;
 }
 
-TEST(CursesDriverWritesTest, EachUpdateIsOneWriteAndAFailedOneIsRepaintedWhole) {
+TEST(TerminalDriverTest, EachUpdateIsOneWriteAndAFailedOneIsRepaintedWhole) {
   Steps s = OnPty(Measure);
   // Starting draws nothing, not even a frame of blanks. (Bytes, not calls:
   // under the sanitizers their runtime makes write calls of its own while
@@ -203,7 +203,7 @@ struct PollOutcome {
 
 PollOutcome PollWithoutDescriptors() {
   PollOutcome o;
-  CursesDriver d;
+  TerminalDriver d;
   d.Flush();
   rlimit before{};
   getrlimit(RLIMIT_NOFILE, &before);
@@ -222,7 +222,7 @@ PollOutcome PollWithoutDescriptors() {
   return o;
 }
 
-TEST(CursesDriverWritesTest, AWaitForInputThatFailsEndsTheLoop) {
+TEST(TerminalDriverTest, AWaitForInputThatFailsEndsTheLoop) {
   const PollOutcome o = OnPty(PollWithoutDescriptors);
   EXPECT_TRUE(o.threw);
   EXPECT_STREQ(o.what, "cannot wait for input from the terminal: Invalid argument");
@@ -240,11 +240,11 @@ Size HugeTerminal() {
   huge.ws_row = 65535;
   huge.ws_col = 65535;
   ioctl(STDOUT_FILENO, TIOCSWINSZ, &huge);
-  CursesDriver d;
+  TerminalDriver d;
   return {d.Width(), d.Height()};
 }
 
-TEST(CursesDriverWritesTest, TheSizeIsCappedAtAThousandEachWay) {
+TEST(TerminalDriverTest, TheSizeIsCappedAtAThousandEachWay) {
   const Size s = OnPty(HugeTerminal);
   EXPECT_EQ(s.width, 1000);
   EXPECT_EQ(s.height, 1000);
@@ -258,9 +258,9 @@ int Deeper(int depth, const volatile int* stop) {
   return Deeper(depth + 1, stop) + frame[0];
 }
 
-TEST(CursesDriverWritesTest, AStackOverflowStillPutsTheTerminalBack) {
+TEST(TerminalDriverTest, AStackOverflowStillPutsTheTerminalBack) {
   const PtyRun run = RunOnPty("xterm-256color", [](int) {
-    CursesDriver d;
+    TerminalDriver d;
     d.Flush();
     static const volatile int never = -1;
     Deeper(0, &never);
@@ -278,14 +278,14 @@ TEST(CursesDriverWritesTest, AStackOverflowStillPutsTheTerminalBack) {
 // Entering saves xterm's eight-bit input and Alt modes and has Alt send Esc;
 // leaving puts both back. Meta mode is never set, and a terminal without it
 // (screen) gets none of these.
-TEST(CursesDriverWritesTest, AltSendsEscapeWhileRunningAndTheModesArePutBack) {
+TEST(TerminalDriverTest, AltSendsEscapeWhileRunningAndTheModesArePutBack) {
   struct Case {
     const char* term;
     bool altModes;
   };
   for (const Case c : {Case{"xterm-256color", true}, Case{"screen-256color", false}}) {
     const PtyRun run = RunOnPty(c.term, [](int) {
-      CursesDriver d;
+      TerminalDriver d;
       Text(d, 0, 0, "frame", 0x1F);
       d.Flush();
     });
@@ -338,7 +338,7 @@ struct StartOutcome {
 StartOutcome StartAndDraw() {
   StartOutcome o;
   try {
-    CursesDriver d;
+    TerminalDriver d;
     for (std::uint8_t a = 0x10; a < 0x20; ++a) Text(d, 0, a - 0x10, "colours", a);
     d.Flush();
   } catch (const std::runtime_error& e) {
@@ -347,7 +347,7 @@ StartOutcome StartAndDraw() {
   return o;
 }
 
-TEST(CursesDriverWritesTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
+TEST(TerminalDriverTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
   if (ScratchTerminfo().empty()) GTEST_SKIP() << "tic cannot compile a terminal description here";
   setenv("TERMINFO", ScratchTerminfo().c_str(), 1);
   struct Case {
@@ -375,7 +375,7 @@ TEST(CursesDriverWritesTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
 // A frame of dots with a mark in the last column of the first row, one in
 // the screen's last cell and a yellow-on-blue cell.
 void DrawMarks() {
-  CursesDriver d;
+  TerminalDriver d;
   for (int y = 0; y < d.Height(); ++y) Text(d, 0, y, std::string(static_cast<std::size_t>(d.Width()), '.'), 0x17);
   Text(d, d.Width() - 1, 0, "R", 0x17);
   Text(d, d.Width() - 1, d.Height() - 1, "L", 0x17);
@@ -386,7 +386,7 @@ void DrawMarks() {
 // What the description says decides: xenl (xterm-256color has it) lets the
 // last cell be written, am without it does not; a terminal with only setf
 // and setb gets the colours as the PC numbers them (yellow 14).
-TEST(CursesDriverWritesTest, TheDescriptionDecidesTheLastCellAndTheColourNumbers) {
+TEST(TerminalDriverTest, TheDescriptionDecidesTheLastCellAndTheColourNumbers) {
   if (ScratchTerminfo().empty()) GTEST_SKIP() << "tic cannot compile a terminal description here";
   setenv("TERMINFO", ScratchTerminfo().c_str(), 1);
   struct Case {

@@ -30,15 +30,15 @@
 
 namespace screen {
 
-class CursesDriver : public Driver {
+class TerminalDriver : public Driver {
  public:
   // Takes over the terminal on standard input and output. Throws
   // std::runtime_error when they are no terminal it can drive. Only one may
   // exist at a time.
-  CursesDriver();
-  ~CursesDriver() override;
-  CursesDriver(const CursesDriver&) = delete;
-  CursesDriver& operator=(const CursesDriver&) = delete;
+  TerminalDriver();
+  ~TerminalDriver() override;
+  TerminalDriver(const TerminalDriver&) = delete;
+  TerminalDriver& operator=(const TerminalDriver&) = delete;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }

@@ -1,4 +1,4 @@
-#include "platform/screen/CursesDriver.h"
+#include "platform/screen/TerminalDriver.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -32,7 +32,7 @@ constexpr char kMouseOff[] = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
 constexpr char kAltSendsEscape[] = "\x1B[?1034;1036s\x1B[?1036h";
 constexpr char kAltModesBack[] = "\x1B[?1034;1036r";
 
-CursesDriver* g_active = nullptr;
+TerminalDriver* g_active = nullptr;
 std::terminate_handler g_previousTerminate = nullptr;
 
 // The largest size taken from the terminal, in each dimension.
@@ -103,7 +103,7 @@ std::uint64_t MonotonicMs() {
 
 }  // namespace
 
-CursesDriver::CursesDriver()
+TerminalDriver::TerminalDriver()
     : output_(OpenTerminal()), hasMetaMode_(!terminfo::String("smm").empty()), decoder_(MonotonicMs) {
   InstallSignalHandlers();
   SetLeaveBytes("");  // nothing is on the screen before the first frame
@@ -124,23 +124,23 @@ CursesDriver::CursesDriver()
   ReadSize();
 }
 
-CursesDriver::~CursesDriver() { Shutdown(); }
+TerminalDriver::~TerminalDriver() { Shutdown(); }
 
-void CursesDriver::RestoreActive() {
+void TerminalDriver::RestoreActive() {
   if (g_active != nullptr) g_active->Shutdown();
 }
 
-void CursesDriver::SetMode(const termios& mode) { tcsetattr(STDIN_FILENO, TCSADRAIN, &mode); }
+void TerminalDriver::SetMode(const termios& mode) { tcsetattr(STDIN_FILENO, TCSADRAIN, &mode); }
 
 // Leaves the screen if it was entered, and gives the terminal its mode back.
-void CursesDriver::Leave() {
+void TerminalDriver::Leave() {
   if (entered_) WriteToTerminal(STDOUT_FILENO, leave_);
   entered_ = false;
   SetLeaveBytes("");  // a fatal signal then has only the mode to put back
   SetMode(shellMode_);
 }
 
-void CursesDriver::Shutdown() {
+void TerminalDriver::Shutdown() {
   if (!active_) return;
   active_ = false;
   if (!suspended_) Leave();
@@ -151,13 +151,13 @@ void CursesDriver::Shutdown() {
   g_active = nullptr;
 }
 
-void CursesDriver::Suspend() {
+void TerminalDriver::Suspend() {
   if (!active_ || suspended_) return;
   Leave();
   suspended_ = true;
 }
 
-void CursesDriver::Resume() {
+void TerminalDriver::Resume() {
   if (!active_ || !suspended_) return;
   suspended_ = false;
   SetMode(rawMode_);
@@ -167,7 +167,7 @@ void CursesDriver::Resume() {
 }
 
 // The size from the terminal, else from the environment or the description.
-void CursesDriver::ReadSize() {
+void TerminalDriver::ReadSize() {
   int rows = 0, cols = 0;
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
@@ -192,29 +192,29 @@ void CursesDriver::ReadSize() {
   if (entered_) SetLeaveBytes(leave_);
 }
 
-void CursesDriver::Put(int x, int y, const Cell* cells, int n) {
+void TerminalDriver::Put(int x, int y, const Cell* cells, int n) {
   const int from = std::max(x, 0);
   const int to = std::min(x + n, width_);
   if (y < 0 || y >= height_ || from >= to) return;
   std::copy(cells + (from - x), cells + (to - x), back_.begin() + static_cast<std::ptrdiff_t>(Index(from, y)));
 }
 
-std::size_t CursesDriver::Index(int x, int y) const {
+std::size_t TerminalDriver::Index(int x, int y) const {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
-Cell CursesDriver::At(int x, int y) const {
+Cell TerminalDriver::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Cell{};
   return back_[Index(x, y)];
 }
 
-void CursesDriver::SetCursor(int x, int y, bool visible) {
+void TerminalDriver::SetCursor(int x, int y, bool visible) {
   cursorX_ = x;
   cursorY_ = y;
   cursorVisible_ = visible && x >= 0 && y >= 0 && x < width_ && y < height_;
 }
 
-void CursesDriver::Flush() {
+void TerminalDriver::Flush() {
   if (!active_ || suspended_) return;
   update_.clear();
   const bool entering = !entered_ || enterAgain_;
@@ -238,21 +238,21 @@ void CursesDriver::Flush() {
 // Mouse reports off, the Alt modes put back, attributes reset, the bottom
 // line cleared with the cursor on it and shown, the alternate screen left:
 // a terminal without one then has the shell's prompt below the last frame.
-std::string CursesDriver::LeaveBytes() const {
+std::string TerminalDriver::LeaveBytes() const {
   return kMouseOff + std::string(hasMetaMode_ ? kAltModesBack : "") + terminfo::String("sgr0") +
          terminfo::Format(terminfo::Parameterized("cup", 2), height_ - 1, 0) + terminfo::String("el") +
          terminfo::String("cnorm") + terminfo::String("rmcup") + "\r";
 }
 
-std::uint64_t CursesDriver::NowMs() const { return MonotonicMs(); }
+std::uint64_t TerminalDriver::NowMs() const { return MonotonicMs(); }
 
-InputEvent CursesDriver::ResizeEvent() {
+InputEvent TerminalDriver::ResizeEvent() {
   InputEvent e;
   e.kind = InputKind::Resize;
   return e;
 }
 
-InputEvent CursesDriver::Poll(int timeoutMs) {
+InputEvent TerminalDriver::Poll(int timeoutMs) {
   std::uint64_t deadline = timeoutMs < 0 ? 0 : NowMs() + static_cast<std::uint64_t>(timeoutMs);
   for (;;) {
     if (inputClosed_ || TakeSignal(SignalFlag::Quit)) {
