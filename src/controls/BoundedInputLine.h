@@ -14,7 +14,7 @@
 #include <string>
 #include <type_traits>
 
-#include "controls/NumberText.h"
+#include "controls/NumberSyntax.h"
 #include "controls/NumericInputLine.h"
 
 namespace controls {

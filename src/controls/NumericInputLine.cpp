@@ -1,7 +1,7 @@
 #include "controls/NumericInputLine.h"
 
 #include "common/MessageBox.h"
-#include "controls/NumberText.h"
+#include "controls/NumberSyntax.h"
 #include "platform/screen/KeyCodes.h"
 #include "platform/system/NameCase.h"
 #include "platform/views/Group.h"

@@ -1,4 +1,4 @@
-#include "controls/NumberText.h"
+#include "controls/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ struct ReadCase {
   std::optional<std::int32_t> value;
 };
 
-TEST(NumberText, ReadsLikeTheRuntimeConversion) {
+TEST(NumberSyntax, ReadsLikeTheRuntimeConversion) {
   const ReadCase cases[] = {
       {"0", 0},           {"  42", 42},        {"+7", 7},
       {"-31", -31},       {"$1F", 31},         {"$1f", 31},
@@ -24,7 +24,7 @@ TEST(NumberText, ReadsLikeTheRuntimeConversion) {
   for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(NumberText, HexTextOfBounds) {
+TEST(NumberSyntax, HexTextOfBounds) {
   EXPECT_EQ(HexText(0), "$0");
   EXPECT_EQ(HexText(99999), "$1869F");
   EXPECT_EQ(HexText(-31), "-$1F");

@@ -1,4 +1,4 @@
-#include "controls/NumberText.h"
+#include "controls/NumberSyntax.h"
 
 namespace controls {
 
