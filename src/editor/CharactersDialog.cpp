@@ -78,7 +78,7 @@ void ApplyCharacter(TCharactersDialog& dialog, int player, const std::string& sh
 
 }  // namespace
 
-TCharactersDialog::TCharactersDialog() : TKeptDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
+TCharactersDialog::TCharactersDialog() : TQuitSafeDialog(tv::TRect(2, 0, 72, 21), "Edit Characters") {
   using tv::TRect;
   options |= tv::ofCentered;
   helpCtx = common::hcCharacters;

@@ -3,7 +3,7 @@
 // player characters, edited in the open game's character block.
 #include <array>
 
-#include "editor/KeptDialog.h"
+#include "editor/QuitSafeDialog.h"
 
 namespace tv {
 class TCheckBoxes;
@@ -12,7 +12,7 @@ class TInputLine;
 
 namespace editor {
 
-class TCharactersDialog : public TKeptDialog {
+class TCharactersDialog : public TQuitSafeDialog {
  public:
   TCharactersDialog();
 

@@ -27,7 +27,7 @@ constexpr int kWholeText = 255;  // a string's longest length
 
 }  // namespace
 
-TMagicItemsDialog::TMagicItemsDialog() : TKeptDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
+TMagicItemsDialog::TMagicItemsDialog() : TQuitSafeDialog(tv::TRect(1, 1, 59, 21), "Magic Items") {
   using tv::TRect;
   options |= tv::ofCentered;
   helpCtx = common::hcMagicItems;

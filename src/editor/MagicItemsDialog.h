@@ -3,7 +3,7 @@
 // give one to the unit the editor shows.
 #include <string_view>
 
-#include "editor/KeptDialog.h"
+#include "editor/QuitSafeDialog.h"
 
 namespace tv {
 class TListBox;
@@ -11,7 +11,7 @@ class TListBox;
 
 namespace editor {
 
-class TMagicItemsDialog : public TKeptDialog {
+class TMagicItemsDialog : public TQuitSafeDialog {
  public:
   // The item list (focused on its first entry, "(None)"), the name of the
   // unit as the editor's name line holds it, Cancel and Assign.

@@ -62,7 +62,7 @@ bool ResearchCellShown(int row, int column) {
          kRows[static_cast<std::size_t>(row)].shown[static_cast<std::size_t>(column)];
 }
 
-TResearchDialog::TResearchDialog() : TKeptDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
+TResearchDialog::TResearchDialog() : TQuitSafeDialog(tv::TRect(9, 1, 71, 24), "Research Funding") {
   using tv::TRect;
   helpCtx = common::hcResearch;
   const auto& columns = gamedata::ResearchColumnNames;

@@ -2,7 +2,7 @@
 // The Research Funding dialog: the open campaign game's funding per unit
 // class (row) and research category (column), with the grade each side has
 // reached shown under every fundable cell.
-#include "editor/KeptDialog.h"
+#include "editor/QuitSafeDialog.h"
 #include "gamedata/NameTables.h"
 
 namespace editor {
@@ -14,7 +14,7 @@ using gamedata::kResearchRows;
 // never shown.
 bool ResearchCellShown(int row, int column);
 
-class TResearchDialog : public TKeptDialog {
+class TResearchDialog : public TQuitSafeDialog {
  public:
   // Forty funding fields in cell order (4 x row + column), the dialog's data
   // record; the fields of cells that cannot be funded are hidden.

@@ -1,5 +1,5 @@
 #pragma once
-// TKeptDialog: a dialog of the editor whose values survive a quit request
+// TQuitSafeDialog: a dialog of the editor whose values survive a quit request
 // (a hang-up, terminate or interrupt signal) that arrives while it runs.
 // It then ends as with OK when its values changed since it opened and every
 // one is valid, checked without a message: its caller stores them as OK
@@ -11,7 +11,7 @@
 
 namespace editor {
 
-class TKeptDialog : public tv::TDialog {
+class TQuitSafeDialog : public tv::TDialog {
  public:
   using tv::TDialog::TDialog;
 

@@ -1,4 +1,4 @@
-#include "editor/KeptDialog.h"
+#include "editor/QuitSafeDialog.h"
 
 #include <vector>
 
@@ -7,7 +7,7 @@
 
 namespace editor {
 
-std::uint16_t TKeptDialog::Execute() {
+std::uint16_t TQuitSafeDialog::Execute() {
   std::vector<std::uint8_t> opened(DataSize());
   GetData(opened.data());
   const std::uint16_t result = tv::TDialog::Execute();
