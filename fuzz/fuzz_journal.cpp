@@ -8,7 +8,7 @@
 
 #include "JournalGame.h"
 #include "ScratchFile.h"
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"
 

@@ -10,7 +10,7 @@
 
 #include "JournalGame.h"
 #include "fixtures/Builder.h"
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -13,7 +13,7 @@
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
 #include "filedialogs/GameFileDialog.h"
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GamePatch.h"
 #include "gamedata/SavedGame.h"
 #include "platform/system/DirSearch.h"

@@ -1,6 +1,6 @@
 #include "gamedata/FileCheck.h"
 
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/LittleEndian.h"
 

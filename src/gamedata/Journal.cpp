@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/LittleEndian.h"
 #include "gamedata/ReadGame.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GameLayout.h"
 #include "gamedata/UnitRecord.h"
 
@@ -41,7 +41,7 @@ struct TSavedGame {
   std::uint64_t FileSize = 0;  // S when the game was read
 
   // The file as read or last written; every write is checked against it.
-  TFileRecord File;
+  TFileSnapshot File;
   // The file as last read or successfully written. Unlike File.Bytes, which
   // after a failed write holds what the file holds then (a mix of the two),
   // this is what the changes are counted from and a revert puts back.

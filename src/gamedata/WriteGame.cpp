@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/Journal.h"
 #include "gamedata/SavePlan.h"

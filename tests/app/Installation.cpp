@@ -9,7 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GamePatch.h"
 #include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Installation.h"
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/Journal.h"
 #include "platform/system/Fault.h"
 

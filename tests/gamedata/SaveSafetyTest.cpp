@@ -13,7 +13,7 @@
 #include "ScratchDir.h"
 #include "gamedata/Backup.h"
 #include "gamedata/FileCheck.h"
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 #include "gamedata/GameFile.h"
 #include "gamedata/Journal.h"
 #include "gamedata/ReadGame.h"

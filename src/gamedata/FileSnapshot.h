@@ -8,7 +8,7 @@
 
 namespace gamedata {
 
-struct TFileRecord {
+struct TFileSnapshot {
   // Device, inode and size. No modification time: the digest compares the
   // contents themselves, which a time (coarse, or set back by a copy) cannot.
   sys::FileIdentity Identity;
@@ -22,6 +22,6 @@ struct TFileRecord {
 std::uint64_t ContentsDigest(const std::vector<std::uint8_t>& bytes);
 
 // Fills record from the file's identity and the bytes read.
-void RecordGameFile(TFileRecord& record, const sys::FileIdentity& identity, std::vector<std::uint8_t> bytes);
+void RecordGameFile(TFileSnapshot& record, const sys::FileIdentity& identity, std::vector<std::uint8_t> bytes);
 
 }  // namespace gamedata

@@ -1,4 +1,4 @@
-#include "gamedata/FileRecord.h"
+#include "gamedata/FileSnapshot.h"
 
 #include <utility>
 
@@ -23,7 +23,7 @@ std::uint64_t ContentsDigest(const std::vector<std::uint8_t>& bytes) {
   return h;
 }
 
-void RecordGameFile(TFileRecord& record, const sys::FileIdentity& identity, std::vector<std::uint8_t> bytes) {
+void RecordGameFile(TFileSnapshot& record, const sys::FileIdentity& identity, std::vector<std::uint8_t> bytes) {
   record.Identity = identity;
   record.Digest = ContentsDigest(bytes);
   record.Bytes = std::move(bytes);
