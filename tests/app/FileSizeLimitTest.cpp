@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Installation.h"
 #include "app/EditorApp.h"
@@ -35,13 +36,16 @@ using screen::kbEnter;
 constexpr rlim_t kLimit = 16;  // bytes: less than any file a save or report writes
 
 // In the child: the signals as the program sets them, the limit, then the
-// script on an open GAME1.SAV whose gold was edited. Gives every message
-// shown (one a line), then what the directory and the game hold.
+// script on an open GAME1.SAV whose gold was edited. Gives the
+// installation's SAVE directory with a final separator, every message shown
+// (one a line, its rows parted by tabs), then what the directory and the
+// game hold, one a line.
 std::string UnderTheLimit(const std::function<void(test::UiHarness&, std::string* shown)>& script,
                           const std::function<void(const Installation&)>& before = {}) {
   return test::RunInChild([&] {
     Installation inst;
     inst.Configure();
+    const std::string head = inst.save + "/\n";
     // A title that fills its field: a save then writes nothing below the
     // limit, where a write would go through in part.
     fixtures::GameSpec spec;
@@ -56,12 +60,12 @@ std::string UnderTheLimit(const std::function<void(test::UiHarness&, std::string
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = kLimit;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("(no limit)");
-    std::string shown;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return head + "(no limit)";
+    std::string shown = head;
     {
       test::UiHarness ui;
       ui.Start<app::TEditorApp>(inst.program, "1");
-      if (editor::Editor() == nullptr) return std::string("(no game)");
+      if (editor::Editor() == nullptr) return head + "(no game)";
       editor::Editor()->GoldLine1->data = std::to_string(gamedata::SavedGame.GoldP1 + 1);
       script(ui, &shown);
       ui.Run();
@@ -83,20 +87,50 @@ std::string UnderTheLimit(const std::function<void(test::UiHarness&, std::string
 // were (no temporary, backup, journal or copy), both as they were.
 const std::string kKept = "edits kept\nfiles: GAME1.SAV notes.txt\ngame as it was\nnotes as they were\n";
 
-// Notes the box's text, then answers it with key.
+// Notes the box's rows, then answers it with key.
 std::function<void()> Note(test::UiHarness& ui, std::string* shown, std::uint16_t key) {
   return [&ui, shown, key] {
-    *shown += test::MessageText(ui) + "\n";
+    std::string rows = test::BoxLines(ui);
+    for (char& c : rows)
+      if (c == '\n') c = '\t';
+    *shown += rows + "\n";
     ui.Driver().PushKey(key);
   };
 }
 
+std::vector<std::string> Split(const std::string& text, char at) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find(at, from)) != std::string::npos; from = end + 1)
+    parts.push_back(text.substr(from, end - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+// Whether what UnderTheLimit gave reads as expected, "@" there standing for
+// the SAVE directory: line by line, each box read across its rows however
+// it broke or shortened a path.
+::testing::AssertionResult Reads(const std::string& got, std::string expected) {
+  const std::size_t head = got.find('\n');
+  if (head == std::string::npos) return ::testing::AssertionFailure() << "no directory in: " << got;
+  const std::string save = got.substr(0, head);
+  for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, save);
+  const std::vector<std::string> lines = Split(got.substr(head + 1), '\n');
+  const std::vector<std::string> wanted = Split(expected, '\n');
+  if (lines.size() != wanted.size())
+    return ::testing::AssertionFailure() << lines.size() << " lines, not " << wanted.size() << ":\n" << got;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ::testing::AssertionResult line = test::RowsRead(Split(lines[i], '\t'), wanted[i]);
+    if (!line) return line << " (line " << i + 1 << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(FileSizeLimit, EachFailedWriteTakesItsOwnPath) {
-  const std::string save = "SAVE/";  // the messages' paths, after the root
   struct Case {
     const char* what;
     std::function<void(test::UiHarness&, std::string*)> script;
-    std::string expected;  // with "@" for the installation's SAVE directory
+    std::string expected;  // with "@" for the installation's SAVE directory and its separator
   } const cases[] = {
       {"Save: the backup, the journal, the game",
        [](test::UiHarness& ui, std::string* shown) {
@@ -120,13 +154,7 @@ TEST(FileSizeLimit, EachFailedWriteTakesItsOwnPath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string got = UnderTheLimit(c.script);
-    // The paths hold the installation's random root; they are compared
-    // from its SAVE directory on.
-    std::string normalised = got;
-    for (std::size_t at; (at = normalised.find("/tmp/vk.")) != std::string::npos;)
-      normalised.replace(at, normalised.find(save, at) + save.size() - at, "@");
-    EXPECT_EQ(normalised, c.expected + kKept);
+    EXPECT_TRUE(Reads(UnderTheLimit(c.script), c.expected + kKept));
   }
 }
 
@@ -147,7 +175,7 @@ TEST(FileSizeLimit, TheSpoolerGetsTheDefaultBack) {
         ::chmod(lp.c_str(), 0755);
         sys::SetSpoolerSearchPath(bin);
       });
-  EXPECT_EQ(got, "Error writing to PRN. lp was ended by signal 25 (File size limit exceeded).\n" + kKept);
+  EXPECT_TRUE(Reads(got, "Error writing to PRN. lp was ended by signal 25 (File size limit exceeded).\n" + kKept));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ set_gold() {
 
 save_and_exit() {
   e2e_keys C-s
-  e2e_wait "Save $1?"
+  e2e_wait_box "Save $1?"
   e2e_keys Enter
-  e2e_wait_gone "Save $1?"
+  e2e_wait_box_gone "Save $1?"
   e2e_keys M-x
   e2e_expect_exit 0
   e2e_tmux kill-server

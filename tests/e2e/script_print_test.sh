@@ -51,7 +51,7 @@ for g in "${games[@]}"; do
   print_to "$E2E_DIR/printed-$n.txt"
   e2e_keys M-x
   if [ "$n" -ge 8 ]; then  # the fields hold other values than the file: leaving asks
-    e2e_wait "Save $E2E_DIR/demo/$file?"
+    e2e_wait_box "Save $E2E_DIR/demo/$file?"
     e2e_keys M-n
   fi
   e2e_expect_exit 0

@@ -128,7 +128,7 @@ TEST_F(ChangesTest, UndoRedoAndRevertInTheWindow) {
       .Key(kbAltR)
       .Then([&] { EXPECT_EQ(dialog().GoldLine1->data, "4321"); })
       .Key(kbAltE)
-      .Then([&] { EXPECT_EQ(BoxText(ui()), (std::vector<std::string>{"Discard the changes to", path_ + "?"})); })
+      .Then([&] { EXPECT_TRUE(test::BoxReads(ui(), "Discard the changes to " + path_ + "?")); })
       .Key(kbEnter)  // Cancel has the focus
       .Then([&] { EXPECT_EQ(dialog().GoldLine1->data, "4321"); })
       .Key(kbAltE)

@@ -134,10 +134,10 @@ TEST_F(SaveTest, AFileByTheJournalsNameThatIsNoJournalIsNeverReplaced) {
   TypeMorale("33");
   std::string asked;
   ui().Then([&] { app::SaveGame(); }).Key(kbEnter);
-  ui().Then([&] { asked = test::MessageText(ui()); }).Key(kbEsc);
+  ui().Then([&] { asked = test::BoxLines(ui()); }).Key(kbEsc);
   ui().Run();
-  EXPECT_EQ(asked, "Cannot write the journal beside " + path_ +
-                       ". Save without it? A file by the journal's name is no journal of this program.");
+  EXPECT_TRUE(test::RowsRead(asked, "Cannot write the journal beside " + path_ +
+                                        ". Save without it? A file by the journal's name is no journal of this program."));
   EXPECT_TRUE(FileUnchanged());
   EXPECT_TRUE(app::GameIsModified());
 

@@ -172,6 +172,9 @@ bool TInputLine::EditKey(const TEvent& event) {
   else if (GetState(sfCursorIns) && curPos < Length())
     data.erase(static_cast<std::size_t>(curPos), 1);
   if (Length() < maxLen) {
+    // A deleted selection may have started left of the view: the view
+    // moves back to the cursor, so the typed character is the first shown.
+    firstPos = std::min(firstPos, curPos);
     data.insert(static_cast<std::size_t>(curPos), 1, static_cast<char>(ch));
     ++curPos;
   }

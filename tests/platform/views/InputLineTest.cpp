@@ -137,6 +137,18 @@ TEST_F(InputLineTest, ScrollsWithArrowsAtTheEnds) {
   EXPECT_EQ(Text(line), "\x11" "bcdefghi\x10");
 }
 
+// A selection scrolled out of its start, replaced by typing: the line
+// scrolls back so that the typed text shows from its first character.
+TEST_F(InputLineTest, TypingOverAScrolledSelectionShowsItsStart) {
+  Start("abcdefghijkl");
+  ASSERT_EQ(line->firstPos, 4);
+  ui.Type("no").Run();
+  EXPECT_EQ(line->data, "no");
+  EXPECT_EQ(line->firstPos, 0);
+  EXPECT_EQ(Text(line), " no       ");
+  EXPECT_EQ(ui.Driver().CursorX(), At(line, 3).x);
+}
+
 TEST_F(InputLineTest, MouseDragSelects) {
   Start("abcdef");
   ui.Mouse(screen::InputKind::MouseDown, At(line, 2).x, At(line, 2).y)
