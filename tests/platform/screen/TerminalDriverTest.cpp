@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/screen/TerminalDriver.h"
+#include "support/TempDir.h"
 #include "platform/system/Fault.h"
 
 namespace screen {
@@ -304,30 +305,25 @@ TEST(TerminalDriverTest, AltSendsEscapeWhileRunningAndTheModesArePutBack) {
   }
 }
 
-// The terminal descriptions of these tests, compiled once into a scratch
-// database; "" when tic is not there to compile them.
-const std::string& ScratchTerminfo() {
-  static const std::string dir = [] {
-    const std::string d = ::testing::TempDir() + "/terminfo-" + std::to_string(getpid());
-    mkdir(d.c_str(), 0700);
-    const std::string file = d + "/entries.src";
-    FILE* f = std::fopen(file.c_str(), "w");
-    if (f == nullptr) return std::string();
-    std::fputs("xbadcup|cup with a string parameter,\n"
-               "\tcup=\\E[%p1%s;%p2%sH, use=xterm-256color,\n"
-               "xbadcaps|colours and moves with string parameters or too many,\n"
-               "\thpa=\\E[%p1%sG, setaf=\\E[38;5;%p1%d;%p3%dm, setab=\\E[48;5;%p1%lm,\n"
-               "\trep=%p1%c\\E[%p2%:-3sb, ech=\\E[%p1%p2%dX, use=xterm-256color,\n"
-               "xnoxenl|margins that wrap at once,\n"
-               "\txenl@, use=xterm-256color,\n"
-               "xpc|colours by setf and setb only,\n"
-               "\tsetaf@, setab@, setf=\\E[=%p1%dF, setb=\\E[=%p1%dG, use=xterm-256color,\n",
-               f);
-    std::fclose(f);
-    const std::string tic = "tic -o '" + d + "' '" + file + "' 2>/dev/null";
-    return std::system(tic.c_str()) == 0 ? d : std::string();
-  }();
-  return dir;
+// The terminal descriptions of these tests, compiled into the scratch
+// directory d, which the test removes; false when tic is not there.
+bool CompileTerminfo(const std::string& d) {
+  const std::string file = d + "/entries.src";
+  FILE* f = std::fopen(file.c_str(), "w");
+  if (f == nullptr) return false;
+  std::fputs("xbadcup|cup with a string parameter,\n"
+             "\tcup=\\E[%p1%s;%p2%sH, use=xterm-256color,\n"
+             "xbadcaps|colours and moves with string parameters or too many,\n"
+             "\thpa=\\E[%p1%sG, setaf=\\E[38;5;%p1%d;%p3%dm, setab=\\E[48;5;%p1%lm,\n"
+             "\trep=%p1%c\\E[%p2%:-3sb, ech=\\E[%p1%p2%dX, use=xterm-256color,\n"
+             "xnoxenl|margins that wrap at once,\n"
+             "\txenl@, use=xterm-256color,\n"
+             "xpc|colours by setf and setb only,\n"
+             "\tsetaf@, setab@, setf=\\E[=%p1%dF, setb=\\E[=%p1%dG, use=xterm-256color,\n",
+             f);
+  std::fclose(f);
+  const std::string tic = "tic -o '" + d + "' '" + file + "' 2>/dev/null";
+  return std::system(tic.c_str()) == 0;
 }
 
 // What constructing the driver said, or "" when it started.
@@ -348,8 +344,9 @@ StartOutcome StartAndDraw() {
 }
 
 TEST(TerminalDriverTest, ACapabilityNotSafeToFormatCountsAsAbsent) {
-  if (ScratchTerminfo().empty()) GTEST_SKIP() << "tic cannot compile a terminal description here";
-  setenv("TERMINFO", ScratchTerminfo().c_str(), 1);
+  const test::TempDir terminfo("varnok-terminfo-");
+  if (!CompileTerminfo(terminfo.Path())) GTEST_SKIP() << "tic cannot compile a terminal description here";
+  setenv("TERMINFO", terminfo.Path().c_str(), 1);
   struct Case {
     const char* term;
     const char* refusal;
@@ -387,8 +384,9 @@ void DrawMarks() {
 // last cell be written, am without it does not; a terminal with only setf
 // and setb gets the colours as the PC numbers them (yellow 14).
 TEST(TerminalDriverTest, TheDescriptionDecidesTheLastCellAndTheColourNumbers) {
-  if (ScratchTerminfo().empty()) GTEST_SKIP() << "tic cannot compile a terminal description here";
-  setenv("TERMINFO", ScratchTerminfo().c_str(), 1);
+  const test::TempDir terminfo("varnok-terminfo-");
+  if (!CompileTerminfo(terminfo.Path())) GTEST_SKIP() << "tic cannot compile a terminal description here";
+  setenv("TERMINFO", terminfo.Path().c_str(), 1);
   struct Case {
     const char* term;
     bool lastCell;
