@@ -8,7 +8,7 @@ set -euo pipefail
 : "${VARNOK_BIN:?VARNOK_BIN must name the varnok binary}"
 : "${VARNOK_TOOLS:?VARNOK_TOOLS must name the built tools directory}"
 
-CLI_DIR=$(mktemp -d /tmp/vc.XXXXXX)
+CLI_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vc.XXXXXX")
 trap 'rm -rf "$CLI_DIR"' EXIT
 export XDG_CONFIG_HOME="$CLI_DIR/xdg"
 export HOME="$CLI_DIR/home"
