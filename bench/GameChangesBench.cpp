@@ -78,6 +78,7 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
   double imageTime = 0;
   double changesTime = 0;
   double hasTime = 0;
+  double linesTime = 0;
   std::size_t listed = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -92,7 +93,13 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
     const auto t3 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(gamedata::HasChanges(from, to));
     const auto t4 = std::chrono::steady_clock::now();
+    for (const gamedata::TFieldChange& c : changes.Changes) {
+      const std::string line = gamedata::ChangeLine(c);
+      benchmark::DoNotOptimize(line.data());
+    }
+    const auto t5 = std::chrono::steady_clock::now();
     hasTime += Seconds(t4 - t3);
+    linesTime += Seconds(t5 - t4);
     patchTime += Seconds(t1 - t0);
     changesTime += Seconds(t2 - t1);
     imageTime += Seconds(t3 - t2);
@@ -104,6 +111,7 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
   state.counters["changes_us"] = changesTime / n * 1e6;
   state.counters["image_us"] = imageTime / n * 1e6;
   state.counters["has_changes_us"] = hasTime / n * 1e6;
+  state.counters["lines_us"] = linesTime / n * 1e6;
   state.counters["ratio"] = patchTime > 0 ? changesTime / patchTime : 0;
   state.counters["ratio_image"] = imageTime > 0 ? changesTime / imageTime : 0;
   state.counters["changes"] = static_cast<double>(listed);
