@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gamedata/ChangeContext.h"
 #include "gamedata/GameLayout.h"
 #include "gamedata/NameField.h"
@@ -102,60 +106,73 @@ std::array<int, kUnitCount> RosterPlaces(const TSavedGame& game) {
   return places;
 }
 
-// For each byte of a unit record: the number of the field that holds it,
-// and the bits of its eight-byte word that lie from that field's end on.
-struct TByteField {
-  std::uint64_t Rest = 0;
-  std::uint8_t Field = 0;
+// The bytes of two unit records that differ, as bits: byte i in Low's bit
+// i, byte 64 + i in High's bit i.
+struct TByteMask {
+  std::uint64_t Low = 0;
+  std::uint64_t High = 0;
 };
-using TByteFields = std::array<TByteField, kUnitRecordSize>;
+static_assert(kUnitRecordSize > 64 && kUnitRecordSize <= 80, "a record's bytes in Low and 16 bits of High");
 
-const TByteFields& ByteFields() {
-  static const TByteFields table = [] {
-    TByteFields t;
-    for (const TField& f : UnitRecordFields())
-      for (std::size_t i = f.Pos; i < f.Pos + f.Size; ++i) {
-        const std::size_t word = i / 8 * 8;
-        const std::size_t upTo = std::min<std::size_t>(f.Pos + f.Size, word + 8) - word;
-        t[i] = {upTo == 8 ? 0 : ~std::uint64_t{0} << (8 * upTo), static_cast<std::uint8_t>(f.Id)};
-      }
+TByteMask DifferingBytes(const std::uint8_t* a, const std::uint8_t* b) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: four blocks, then the record's last sixteen
+  // bytes less the first three, which the fourth block holds.
+  const auto block = [](const std::uint8_t* x, const std::uint8_t* y) -> std::uint64_t {
+    __m128i u;
+    __m128i v;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&v, y, sizeof v);
+    return ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(u, v))) & 0xFFFFu;
+  };
+  constexpr std::size_t kLast = kUnitRecordSize - 16;
+  return {block(a, b) | block(a + 16, b + 16) << 16 | block(a + 32, b + 32) << 32 | block(a + 48, b + 48) << 48,
+          block(a + kLast, b + kLast) >> (64 - kLast)};
+#else
+  TByteMask m;
+  for (std::size_t i = 0; i < 64; ++i) m.Low |= std::uint64_t{a[i] != b[i]} << i;
+  for (std::size_t i = 64; i < kUnitRecordSize; ++i) m.High |= std::uint64_t{a[i] != b[i]} << (i - 64);
+  return m;
+#endif
+}
+
+// The unit record's fields by its bytes: the number of the field that
+// holds each byte, and for each field the bytes from its end on.
+struct TRecordFields {
+  std::array<std::uint8_t, kUnitRecordSize> FieldOf{};
+  std::array<TByteMask, 32> After{};
+};
+
+const TRecordFields& RecordFields() {
+  static const TRecordFields table = [] {
+    TRecordFields t;
+    for (const TField& f : UnitRecordFields()) {
+      const std::size_t end = f.Pos + f.Size;
+      for (std::size_t i = f.Pos; i < end; ++i) t.FieldOf[i] = static_cast<std::uint8_t>(f.Id);
+      t.After[f.Id] = {end >= 64 ? 0 : ~std::uint64_t{0} << end, end <= 64 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (end - 64)};
+    }
     return t;
   }();
   return table;
 }
 
 // The fields of two records that differ, as bits by field number: the
-// records compared whole, eight bytes at a time, and in a word that
-// differs, each field looked up once.
-std::uint32_t DifferingFields(const std::uint8_t* a, const std::uint8_t* b, const TByteFields& byteFields) {
+// records compared whole, then each differing field looked up once.
+std::uint32_t DifferingFields(const std::uint8_t* a, const std::uint8_t* b, const TRecordFields& record) {
   static_assert(sizeof(std::uint32_t) * 8 >= 17, "a bit for every field of the record");
-  constexpr std::size_t kWords = kUnitRecordSize / 8;
-  constexpr std::size_t kTail = kUnitRecordSize % 8;
-  static_assert(kTail > 0 && kWords > 0);
-  static_assert(std::endian::native == std::endian::little, "byte i of a word in its bits 8i to 8i + 7");
-  const auto word = [](const std::uint8_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);  // a fixed size: one load
-    return w;
-  };
-  std::array<std::uint64_t, kWords + 1> d;
-  std::uint64_t any = 0;
-  for (std::size_t w = 0; w < kWords; ++w) {
-    d[w] = word(a + 8 * w) ^ word(b + 8 * w);
-    any |= d[w];
-  }
-  // The last kTail bytes: the record's last eight, less those the last
-  // whole word holds, so that byte j of d[w] is the record's byte 8w + j.
-  constexpr std::size_t kLast = kUnitRecordSize - 8;
-  d[kWords] = (word(a + kLast) ^ word(b + kLast)) >> (8 * (8 - kTail));
-  if ((any | d[kWords]) == 0) return 0;
+  TByteMask m = DifferingBytes(a, b);
   std::uint32_t fields = 0;
-  for (std::size_t w = 0; w <= kWords; ++w)
-    for (std::uint64_t m = d[w]; m != 0;) {
-      const TByteField& byte = byteFields[8 * w + static_cast<std::size_t>(std::countr_zero(m)) / 8];
-      fields |= 1u << byte.Field;
-      m &= byte.Rest;
-    }
+  while (m.Low != 0) {
+    const std::uint8_t f = record.FieldOf[static_cast<std::size_t>(std::countr_zero(m.Low))];
+    fields |= 1u << f;
+    m.Low &= record.After[f].Low;
+    m.High &= record.After[f].High;
+  }
+  while (m.High != 0) {
+    const std::uint8_t f = record.FieldOf[64 + static_cast<std::size_t>(std::countr_zero(m.High))];
+    fields |= 1u << f;
+    m.High &= record.After[f].High;
+  }
   return fields;
 }
 
@@ -169,10 +186,10 @@ std::size_t DifferingUnitFields(const TGameImage& from, const TGameImage& to,
   const std::uint8_t* a = from.Bytes->data() + tableA;
   const std::uint8_t* b = to.Bytes->data() + tableB;
   if (std::memcmp(a, b, kUnitTableSize) == 0) return 0;
-  const TByteFields& byteFields = ByteFields();
+  const TRecordFields& record = RecordFields();
   std::size_t count = 0;
   for (std::size_t r = 0; r < kUnitCount; ++r) {
-    differs[r] = DifferingFields(a + kUnitRecordSize * r, b + kUnitRecordSize * r, byteFields);
+    differs[r] = DifferingFields(a + kUnitRecordSize * r, b + kUnitRecordSize * r, record);
     // A loop of one round a field: std::popcount is a library call on a
     // processor without its instruction.
     for (std::uint32_t m = differs[r]; m != 0; m &= m - 1) ++count;
