@@ -5,8 +5,16 @@
 // over the patch's (the budget: at most 5 with all 200 slots changed), and
 // "ratio_image" over the making of the image the list is taken from (the
 // file's bytes with the patch laid over them, SaveImage); the list's time
-// should grow in step with the number of changes. "has_changes_us" is the
-// test without the list (HasChanges), for the changed mark.
+// should grow in step with the number of changes. The list holds no text:
+// "lines_us" is the making of every line (ChangeLine), apart, as a window
+// makes only those it shows. "has_changes_us" is the test without the list
+// (HasChanges), for the changed mark.
+//
+// On the development machine (Release, medians of five): 200 slots of one
+// field each, the list 1.44 us against a patch of 0.29 us, ratio 4.95 (19.6
+// us and 46 when the list made its text and counted the bytes outside the
+// fields); every field of 200 slots (3,400 changes) 12.8 us, ratio 42;
+// their lines 18 us and 341 us.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
