@@ -5,8 +5,16 @@
 // over the patch's (the budget: at most 5 with all 200 slots changed), and
 // "ratio_image" over the making of the image the list is taken from (the
 // file's bytes with the patch laid over them, SaveImage); the list's time
-// should grow in step with the number of changes. "has_changes_us" is the
-// test without the list (HasChanges), for the changed mark.
+// should grow in step with the number of changes. The list holds no text:
+// "lines_us" is the making of every line (ChangeLine), apart, as a window
+// makes only those it shows. "has_changes_us" is the test without the list
+// (HasChanges), for the changed mark.
+//
+// On the development machine (Release, medians of five): 200 slots of one
+// field each, the list 1.44 us against a patch of 0.29 us, ratio 4.95 (19.6
+// us and 46 when the list made its text and counted the bytes outside the
+// fields); every field of 200 slots (3,400 changes) 12.8 us, ratio 42;
+// their lines 18 us and 341 us.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,6 +86,7 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
   double imageTime = 0;
   double changesTime = 0;
   double hasTime = 0;
+  double linesTime = 0;
   std::size_t listed = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -92,7 +101,13 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
     const auto t3 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(gamedata::HasChanges(from, to));
     const auto t4 = std::chrono::steady_clock::now();
+    for (const gamedata::TFieldChange& c : changes.Changes) {
+      const std::string line = gamedata::ChangeLine(c);
+      benchmark::DoNotOptimize(line.data());
+    }
+    const auto t5 = std::chrono::steady_clock::now();
     hasTime += Seconds(t4 - t3);
+    linesTime += Seconds(t5 - t4);
     patchTime += Seconds(t1 - t0);
     changesTime += Seconds(t2 - t1);
     imageTime += Seconds(t3 - t2);
@@ -104,6 +119,7 @@ void BM_GameChangesAgainstBuildPatch(benchmark::State& state) {
   state.counters["changes_us"] = changesTime / n * 1e6;
   state.counters["image_us"] = imageTime / n * 1e6;
   state.counters["has_changes_us"] = hasTime / n * 1e6;
+  state.counters["lines_us"] = linesTime / n * 1e6;
   state.counters["ratio"] = patchTime > 0 ? changesTime / patchTime : 0;
   state.counters["ratio_image"] = imageTime > 0 ? changesTime / imageTime : 0;
   state.counters["changes"] = static_cast<double>(listed);

@@ -34,8 +34,10 @@ void CheckSave(const std::string& path, const fixtures::Bytes& before) {
   // Flipped, not incremented: a funding read from the file may be the largest int32.
   SavedGame.ResearchFunding[before[7] % kResearchFundingCount] ^= 1;
   const std::vector<std::uint8_t> image = SaveImage(SavedGame, values);
-  const TGameChanges changes = GameChanges({&SavedGame, &SavedGame.File.Bytes}, {&SavedGame, &image});
-  if (image.size() != before.size() || changes.OtherBytes != 0) abort();
+  const TGameImage from{&SavedGame, &SavedGame.File.Bytes};
+  const TGameImage to{&SavedGame, &image};
+  const TGameChanges changes = GameChanges(from, to);
+  if (image.size() != before.size() || OtherBytes(from, to) != 0) abort();
   std::vector<bool> listed(image.size(), false);
   for (const auto* list : {&changes.Changes, &changes.SaveMade})
     for (const TFieldChange& c : *list) {

@@ -122,8 +122,9 @@ TCommandResult Diff(const TScriptRequest& request) {
   const auto old = std::make_unique<TScriptGame>(), now = std::make_unique<TScriptGame>();
   if (!LoadGameFor(request.Operands[0], old.get(), &result) || !LoadGameFor(request.Operands[1], now.get(), &result))
     return result;
-  const gamedata::TGameChanges changes =
-      gamedata::GameChanges({&old->Game, &old->Game.File.Bytes}, {&now->Game, &now->Game.File.Bytes});
+  const gamedata::TGameImage from{&old->Game, &old->Game.File.Bytes};
+  const gamedata::TGameImage to{&now->Game, &now->Game.File.Bytes};
+  const gamedata::TGameChanges changes = gamedata::GameChanges(from, to);
   // Both files as they are: what a save of the first would also write is a
   // difference like any other here.
   std::vector<const gamedata::TFieldChange*> all;
@@ -132,7 +133,8 @@ TCommandResult Diff(const TScriptRequest& request) {
   std::stable_sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->Pos < b->Pos; });
   std::vector<std::string> lines;
   for (const gamedata::TFieldChange* change : all) lines.push_back(gamedata::ChangeLine(*change));
-  if (changes.OtherBytes > 0) lines.push_back(std::to_string(changes.OtherBytes) + " other bytes differ");
+  if (const std::size_t other = gamedata::OtherBytes(from, to); other > 0)
+    lines.push_back(std::to_string(other) + " other bytes differ");
   result.Text = ToolText(lines);
   result.Status = all.empty() ? 0 : 1;
   return result;

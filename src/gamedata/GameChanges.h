@@ -1,6 +1,7 @@
 #pragma once
 // The differences between two saved games, field by field, through the
-// description of GameFields.h.
+// description of GameFields.h. The list holds numbers only; the text of a
+// change is made when it is asked for, as only the lines shown need it.
 //
 //   TGameImage from{&game, &game.File.Bytes};            // the file as last read or written
 //   const auto now = SaveImage(game, EditorGameValues());   // the game as a save would write it
@@ -8,11 +9,16 @@
 //   for (const TFieldChange& f : c.Changes) ChangeLine(f);
 //   // Player 1, unit 5 "Red Fletch": Experience 600 -> 599 (600 is outside 0 to 599)
 //
+// A change's text is read from the two images the list was made from: it is
+// valid while both games and both byte vectors are alive and unchanged, and
+// while the TGameChanges that holds the change (or a copy of it) is.
+//
 // Each game is read at its own positions, so two games of different
 // layouts compare too (--diff). Lines are code page 437 byte strings; the
 // arrow is character 0x1A.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,18 +35,15 @@ struct TGameImage {
   const std::vector<std::uint8_t>* Bytes = nullptr;
 };
 
+// What the text of a list's changes is made from: the two images, the type
+// names and the fields' entries (ChangeContext.h).
+struct TChangeContext;
+
 struct TFieldChange {
   std::uint64_t Pos = 0;   // the field's first byte in the first game's file
+  const TField* Description = nullptr;  // its field's entry: name, how it shows, range
+  const TChangeContext* Context = nullptr;  // held by the list's TGameChanges
   std::uint32_t Size = 0;  // its bytes
-  // "Game"; a unit as Player 1, unit 5 "Red Fletch" (its place in its
-  // player's roster from 1 and its name as the roster shows it); a slot
-  // outside the roster as Player 1, slot 7 (the player's slot from 1).
-  std::string Where;
-  std::string Field;  // the description's name; a name field whose text is
-                      // the same gets " (bytes behind its end)"
-  std::string Old;    // as shown; when the shown values are equal, the
-  std::string New;    // differing bytes in hexadecimal
-  std::string Note;   // "600 is outside 0 to 599", or empty
   int Player = -1;       // a unit's player (kPlayer1, kPlayer2); -1 for the game
   int RosterIndex = -1;  // its place in that player's roster from 0; -1 when none
   int Record = -1;       // its record in the unit table (0 to 199); -1 for the game
@@ -53,10 +56,8 @@ struct TGameChanges {
   // bytes behind its end cleared (and a title cut to 28 characters), a turn
   // of 0 written as 1. Shown apart under kSaveMadeHeading.
   std::vector<TFieldChange> SaveMade;
-  // Bytes within both files that differ outside the first game's
-  // description, and the difference of the files' sizes: what a save never
-  // writes.
-  std::size_t OtherBytes = 0;
+  // Shared, so that moving or copying the list keeps its changes' text.
+  std::shared_ptr<const TChangeContext> Context;
 };
 
 inline constexpr std::string_view kSaveMadeHeading = "A save also writes:";
@@ -70,6 +71,27 @@ TGameChanges GameChanges(const TGameImage& from, const TGameImage& to,
 // Whether GameChanges(from, to).Changes would not be empty, without making
 // the list: for the changed mark and the Save question after every step.
 bool HasChanges(const TGameImage& from, const TGameImage& to);
+
+// The bytes within both files that differ outside from's description, and
+// the difference of the files' sizes: what a save never writes. The
+// editor's images share all of those by construction; --diff counts them.
+std::size_t OtherBytes(const TGameImage& from, const TGameImage& to);
+
+// The parts of a change's line, made from the two images:
+// "Game"; a unit as Player 1, unit 5 "Red Fletch" (its place in its
+// player's roster from 1 and its name as the roster shows it: the second
+// game's roster, or the first's for a unit the second no longer lists); a
+// slot outside the roster as Player 1, slot 7 (the player's slot from 1).
+std::string ChangeWhere(const TFieldChange& change);
+// The description's name; a name field whose text is the same gets
+// " (bytes behind its end)".
+std::string ChangeField(const TFieldChange& change);
+// The values as shown; when the shown values are equal, the differing
+// bytes in hexadecimal.
+std::string ChangeOld(const TFieldChange& change);
+std::string ChangeNew(const TFieldChange& change);
+// "600 is outside 0 to 599", or empty.
+std::string ChangeNote(const TFieldChange& change);
 
 // "Experience 600 -> 599 (600 is outside 0 to 599)", with the arrow 0x1A.
 std::string ChangeText(const TFieldChange& change);

@@ -183,7 +183,7 @@ TEST_F(GameChangesTest, EditsGiveTheirLines) {
     c.edit(g, v);
     const gamedata::TGameChanges changes = Changes(g, v);
     EXPECT_EQ(Lines(changes.Changes), c.lines) << c.what;
-    EXPECT_EQ(changes.OtherBytes, 0u) << c.what;
+    EXPECT_EQ(gamedata::OtherBytes({&g, &g.File.Bytes}, {&g, &image_}), 0u) << c.what;
     EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !c.lines.empty()) << c.what;
   }
 }
@@ -301,7 +301,7 @@ TEST_F(GameChangesTest, RandomEditsAreAllListed) {
     }
     for (std::size_t i = 0; i < image_.size(); ++i)
       ASSERT_TRUE(listed[i] || image_[i] == g.File.Bytes[i]) << "round " << round << ": byte " << i << " not listed";
-    EXPECT_EQ(changes.OtherBytes, 0u);
+    EXPECT_EQ(gamedata::OtherBytes({&g, &g.File.Bytes}, {&g, &image_}), 0u);
     EXPECT_EQ(gamedata::HasChanges({&g, &g.File.Bytes}, {&g, &image_}), !changes.Changes.empty()) << round;
   }
 }
@@ -321,14 +321,14 @@ TEST_F(GameChangesTest, GamesOfOtherLayoutsCompareFieldByField) {
   // edited.
   std::vector<gamedata::TFieldChange> values;
   for (const auto& c : changes.Changes)
-    if (c.Field.find("ytes") == std::string::npos && (c.Player < 0 || c.RosterIndex >= 0)) values.push_back(c);
+    if (gamedata::ChangeField(c).find("ytes") == std::string::npos && (c.Player < 0 || c.RosterIndex >= 0)) values.push_back(c);
   EXPECT_EQ(Lines(values),
             (std::vector<std::string>{"Player 1, unit 1 \"Brennic Guard\": Morale 80 -> 10",
                                       "Game: Gold player 1 4321 -> 100"}));
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values[0].Pos, ga.UnitTablePos + 51);
   // The map and the other bytes no field holds differ, and the sizes.
-  EXPECT_GT(changes.OtherBytes, gb.File.Bytes.size() - ga.File.Bytes.size());
+  EXPECT_GT(gamedata::OtherBytes({&ga, &ga.File.Bytes}, {&gb, &gb.File.Bytes}), gb.File.Bytes.size() - ga.File.Bytes.size());
 }
 
 }  // namespace
