@@ -16,8 +16,10 @@ constexpr const char* kBlank = "";
 
 TChangesRows::TChangesRows() {
   const gamedata::TSavedGame& game = gamedata::SavedGame;
-  const std::vector<std::uint8_t> now = SavedFileBytes(EditorImage());
-  changes_ = gamedata::GameChanges({&game, &game.Baseline}, {&game, &now});
+  // The lines are made from both images as they are drawn: the image of now
+  // is held on the heap, where it stays put when the rows are moved.
+  now_ = std::make_unique<const std::vector<std::uint8_t>>(SavedFileBytes(EditorImage()));
+  changes_ = gamedata::GameChanges({&game, &game.Baseline}, {&game, now_.get()});
   // Until a save of this program completes, the file holds what the
   // unfinished one left.
   if (game.JournalKept == gamedata::KeptJournal::WholeOpening && !game.BaselineWritten)
@@ -31,10 +33,13 @@ TChangesRows::TChangesRows() {
 }
 
 void TChangesRows::AddChanges(const std::vector<gamedata::TFieldChange>& changes) {
-  const std::string* where = nullptr;
+  // A place is the game (no record) or one unit's record.
+  const gamedata::TFieldChange* place = nullptr;
   for (const gamedata::TFieldChange& change : changes) {
-    if (where == nullptr || *where != change.Where) rows_.push_back({nullptr, &change});
-    where = &change.Where;
+    if (place == nullptr || place->Record != change.Record || place->Player != change.Player) {
+      rows_.push_back({nullptr, &change});
+      place = &change;
+    }
     rows_.push_back({nullptr, nullptr, &change});
   }
 }
@@ -43,7 +48,7 @@ std::string TChangesRows::Text(std::size_t row) const {
   if (row >= rows_.size()) return {};
   const Row& r = rows_[row];
   if (r.note != nullptr) return r.note;
-  if (r.where != nullptr) return r.where->Where + ":";
+  if (r.where != nullptr) return gamedata::ChangeWhere(*r.where) + ":";
   return kIndent + gamedata::ChangeText(*r.change);
 }
 

@@ -4,6 +4,8 @@
 // ("Game:", a unit), then what every save writes by itself. Only the rows
 // shown are turned into text, so a game with every unit changed opens the
 // window as fast as one with a few changes.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ class TChangesRows {
   };
   void AddChanges(const std::vector<gamedata::TFieldChange>& changes);
 
-  gamedata::TGameChanges changes_;
+  std::unique_ptr<const std::vector<std::uint8_t>> now_;  // the game as a save would write it
+  gamedata::TGameChanges changes_;                          // from the file to now_
   std::vector<Row> rows_;
 };
 
