@@ -80,10 +80,7 @@ e2e_keys IC
 e2e_wait_gone "Unit Types"
 e2e_wait "Name   Aske's Quillan Shieldwall"
 e2e_expect_on_screen "Quillan Shieldwall"
-e2e_keys C-s
-e2e_wait_box "Save $game?"
-e2e_keys Enter
-e2e_wait_box_gone "Save $game?"
+e2e_save "$game"
 e2e_keys M-x
 e2e_expect_exit 0
 

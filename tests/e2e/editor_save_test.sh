@@ -32,10 +32,7 @@ e2e_wait "Name   Rust Legion"
 e2e_keys M-l
 e2e_type 42
 e2e_keys Tab
-e2e_keys C-s
-e2e_wait_box "Save $game?"
-e2e_keys Enter
-e2e_wait_box_gone "Save $game?"
+e2e_save "$game"
 e2e_keys M-x
 e2e_expect_exit 0
 e2e_tmux kill-server

@@ -143,6 +143,14 @@ e2e_box_shows() { e2e_screen | python3 "$E2E_LIB_DIR/box_text.py" "$1" 2>/dev/nu
 # TEXT, until no box shows it.
 e2e_wait_box() { e2e_wait_until "a box showing: $1" e2e_box_shows "$1"; }
 e2e_wait_box_gone() { e2e_wait_until "no box showing: $1" e2e_not_box_shows "$1"; }
+# e2e_save GAME: Ctrl-S, then Enter (Yes) to "Save GAME?", and waits until
+# the question is gone.
+e2e_save() {
+  e2e_keys C-s
+  e2e_wait_box "Save $1?"
+  e2e_keys Enter
+  e2e_wait_box_gone "Save $1?"
+}
 e2e_not_box_shows() { ! e2e_box_shows "$1"; }
 # e2e_tail TEXT: the last 12 characters of TEXT, what a short input line
 # shows of a long path; e2e_tail TEXT N the last N.

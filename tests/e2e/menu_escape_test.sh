@@ -33,10 +33,7 @@ e2e_keys M-f
 e2e_wait "Browse unit types"
 e2e_keys Escape
 e2e_wait_gone "Browse unit types"
-e2e_keys C-s
-e2e_wait_box "Save $game?"
-e2e_keys Enter
-e2e_wait_box_gone "Save $game?"
+e2e_save "$game"
 [ "$(byte_at "$game" "$morale_at")" = 42 ] || fail "the morale was not saved"
 
 # F10: the first Esc closes the box and leaves the bar, the second the bar;

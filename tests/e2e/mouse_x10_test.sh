@@ -17,10 +17,8 @@ e2e_tmux send-keys -t e2e -H 1b 5b 4d 23 2b 26
 e2e_keys End
 e2e_settle
 e2e_row 8 | grep -q "Name   Aske's Wardens  " || fail "the click changed the name: $(e2e_row 8)"
-e2e_keys Tab C-s
-e2e_wait_box "Save $game?"
-e2e_keys Enter
-e2e_wait_box_gone "Save $game?"
+e2e_keys Tab
+e2e_save "$game"
 e2e_keys M-x
 e2e_expect_exit 0
 while read -r offset; do

@@ -24,10 +24,8 @@ e2e_keys M-l
 e2e_type 80
 e2e_keys Tab M-1
 e2e_type 4321
-e2e_keys Tab C-s
-e2e_wait_box "Save $game?"
-e2e_keys Enter
-e2e_wait_box_gone "Save $game?"
+e2e_keys Tab
+e2e_save "$game"
 e2e_keys M-x
 e2e_expect_exit 0
 

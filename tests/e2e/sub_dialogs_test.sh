@@ -51,10 +51,7 @@ e2e_keys Enter
 e2e_wait_gone "Magic Items"
 e2e_wait "Staff of Healing"
 
-e2e_keys C-s
-e2e_wait_box "Save $game?"
-e2e_keys Enter
-e2e_wait_box_gone "Save $game?"
+e2e_save "$game"
 e2e_keys M-x
 e2e_expect_exit 0
 
