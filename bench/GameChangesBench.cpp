@@ -21,29 +21,13 @@
 #include <string>
 
 #include "BenchDir.h"
+#include "BenchGame.h"
 #include "fixtures/Builder.h"
 #include "gamedata/GameChanges.h"
 #include "gamedata/GamePatch.h"
 #include "gamedata/ReadGame.h"
 
 namespace {
-
-// A game of about 100 KB with a full unit table.
-fixtures::GameSpec FullGame() {
-  fixtures::GameSpec g;
-  g.mapDim1 = 60;
-  g.mapDim2 = 70;
-  g.auxCount = 40;
-  for (int r = 0; r < 200; ++r) {
-    fixtures::UnitSpec u;
-    u.record = r;
-    u.name = "Unit number " + std::to_string(r);
-    u.morale = 50;
-    u.experience = 100;
-    g.units.push_back(u);
-  }
-  return g;
-}
 
 // The first n records changed: the morale alone, or every byte.
 void Change(gamedata::TSavedGame& game, std::size_t n, bool everyField) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchDir.h"
+#include "BenchGame.h"
 #include "fixtures/Builder.h"
 #include "gamedata/Backup.h"
 #include "gamedata/EquipmentTable.h"
@@ -18,24 +19,9 @@
 
 namespace {
 
-// A game of about 100 KB with a full unit table.
-fixtures::GameSpec TypicalGame() {
-  fixtures::GameSpec g;
-  g.mapDim1 = 60;
-  g.mapDim2 = 70;
-  g.auxCount = 40;
-  for (int r = 0; r < 200; ++r) {
-    fixtures::UnitSpec u;
-    u.record = r;
-    u.name = "Unit " + std::to_string(r);
-    g.units.push_back(u);
-  }
-  return g;
-}
-
 void BM_LoadGame(benchmark::State& state) {
   BenchDir dir;
-  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);
+  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(FullGame()).bytes);
   gamedata::TSavedGame game;
   for (auto _ : state) {
     if (gamedata::ReadGame(path, game).Status != gamedata::LoadStatus::Ok) state.SkipWithError("load");
@@ -46,7 +32,7 @@ BENCHMARK(BM_LoadGame);
 
 void BM_WriteGame(benchmark::State& state) {
   BenchDir dir;
-  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);
+  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(FullGame()).bytes);
   gamedata::TSavedGame game;
   if (gamedata::ReadGame(path, game).Status != gamedata::LoadStatus::Ok) state.SkipWithError("load");
   gamedata::GameWideValues values;
@@ -74,7 +60,7 @@ gamedata::GameWideValues BenchValues() {
 // flush or read-back. What a save cost before it was guarded.
 void BM_SaveBarePatch(benchmark::State& state) {
   BenchDir dir(NoDiskBase());
-  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);
+  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(FullGame()).bytes);
   gamedata::TSavedGame game;
   if (gamedata::ReadGame(path, game).Status != gamedata::LoadStatus::Ok) state.SkipWithError("load");
   const gamedata::GameWideValues values = BenchValues();
@@ -93,7 +79,7 @@ BENCHMARK(BM_SaveBarePatch);
 // bytes the program holds.
 void BM_CheckFileBeforeWrite(benchmark::State& state) {
   BenchDir dir(NoDiskBase());
-  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);
+  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(FullGame()).bytes);
   gamedata::TSavedGame game;
   if (gamedata::ReadGame(path, game).Status != gamedata::LoadStatus::Ok) state.SkipWithError("load");
   for (auto _ : state) {
@@ -108,7 +94,7 @@ BENCHMARK(BM_CheckFileBeforeWrite);
 // disk under /tmp (the flushes wait for it).
 void BM_SaveGuarded(benchmark::State& state) {
   BenchDir dir(state.range(0) == 0 ? NoDiskBase() : "/tmp");
-  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);
+  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(FullGame()).bytes);
   gamedata::TSavedGame game;
   if (gamedata::ReadGame(path, game).Status != gamedata::LoadStatus::Ok) state.SkipWithError("load");
   const gamedata::GameWideValues values = BenchValues();
@@ -127,7 +113,7 @@ BENCHMARK(BM_SaveGuarded)->Arg(0)->Arg(1)->UseRealTime();
 // The backup made before the first write of an opening.
 void BM_KeepBackup(benchmark::State& state) {
   BenchDir dir(state.range(0) == 0 ? NoDiskBase() : "/tmp");
-  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(TypicalGame()).bytes);
+  const std::string path = dir.Put("GAME1.SAV", fixtures::BuildGame(FullGame()).bytes);
   for (auto _ : state) {
     if (gamedata::KeepBackup(path) != 0) state.SkipWithError("backup");
   }
