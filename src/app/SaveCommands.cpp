@@ -5,6 +5,7 @@
 #include "app/SafeSave.h"
 #include "common/AppState.h"
 #include "common/MessageBox.h"
+#include "editor/EditorState.h"
 #include "editor/GameDialog.h"
 #include "editor/UnitFields.h"
 #include "gamedata/NameField.h"
@@ -17,6 +18,12 @@ bool GameIsModified() {
   const auto& game = gamedata::SavedGame;
   const gamedata::GameWideValues values = editor::EditorGameValues();
   bool changed = std::memcmp(game.UnitTable.data(), game.UnitTableCopy.data(), gamedata::kUnitTableSize) != 0;
+  // The unit shown counts as it would be committed, so a field typed in is a
+  // change before the roster moves on.
+  if (!changed && editor::CurrentUnit != nullptr) {
+    const gamedata::TUnitRecord shown = editor::CommittedUnit();
+    changed = std::memcmp(&shown, editor::CurrentUnit, sizeof shown) != 0;
+  }
   changed = changed || values.GoldP1 != game.GoldP1 || values.GoldP2 != game.GoldP2;
   changed = changed || (values.Turn != 0 && values.Turn != game.CurrentTurn);
   if (game.IsCampaign)

@@ -237,25 +237,34 @@ TEST(EditorApp, CtrlBTheTypeButtonAndADoubleClickOpenTheBrowser) {
 }  // namespace
 
 TEST(EditorApp, ChangedStandsOnTheMenuBarWhileTheGameDiffersFromTheFile) {
-  Installation inst;
-  inst.Configure();
-  inst.WriteGame("GAME1.SAV", fixtures::GameSpec{});
-  test::UiHarness ui;
-  const auto mark = [&ui] { return ui.Row(0).substr(72); };
-  ui.Start<app::TEditorApp>(inst.program, "1");
-  ui.Then([&] { EXPECT_EQ(mark(), std::string(8, ' ')); })
-      .Key(screen::kbAlt1)
-      .Key(screen::kbCtrlY)
-      .Type("7")
-      .Key(screen::kbTab)
-      .Then([&] {
-        EXPECT_EQ(mark(), "Changed ");
-        // In the menu bar's own colours.
-        for (int x = 72; x < 79; ++x) EXPECT_EQ(ui.Attr(x, 0), ui.Attr(2, 0)) << x;
-      })
-      .Key(screen::kbCtrlZ)
-      .Then([&] { EXPECT_EQ(mark(), std::string(8, ' ')); })
-      .Key(screen::kbAltX);  // undone to the file, the game is left without a question
-  ui.RunApp();
-  EXPECT_FALSE(OnScreen(ui, "Confirm"));
+  // A game-wide field (player 1's gold), and a unit's field (Morale), which
+  // counts before the roster moves on and its value is committed.
+  for (const std::uint16_t field : {screen::kbAlt1, screen::kbAltL}) {
+    Installation inst;
+    inst.Configure();
+    fixtures::GameSpec spec;
+    fixtures::UnitSpec unit;
+    unit.name = "First";
+    unit.morale = 50;
+    spec.units = {unit};
+    inst.WriteGame("GAME1.SAV", spec);
+    test::UiHarness ui;
+    const auto mark = [&ui] { return ui.Row(0).substr(72); };
+    ui.Start<app::TEditorApp>(inst.program, "1");
+    ui.Then([&] { EXPECT_EQ(mark(), std::string(8, ' ')); })
+        .Key(field)
+        .Key(screen::kbCtrlY)
+        .Type("7")
+        .Key(screen::kbTab)
+        .Then([&] {
+          EXPECT_EQ(mark(), "Changed ") << field;
+          // In the menu bar's own colours.
+          for (int x = 72; x < 79; ++x) EXPECT_EQ(ui.Attr(x, 0), ui.Attr(2, 0)) << x;
+        })
+        .Key(screen::kbCtrlZ)
+        .Then([&] { EXPECT_EQ(mark(), std::string(8, ' ')) << field; })
+        .Key(screen::kbAltX);  // undone to the file, the game is left without a question
+    ui.RunApp();
+    EXPECT_FALSE(OnScreen(ui, "Confirm")) << field;
+  }
 }
