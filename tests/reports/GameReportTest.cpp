@@ -175,6 +175,7 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
       {"spooler killed", "kill -9 $$", "PRN", " lp was ended by signal 9 (Killed)."},
       {"missing directory", "", tmp_ / "NO/R.TXT", " No such file or directory"},
       {"a device that fails", "", "/dev/full", " No space left on device"},
+      {"a block device", "", "/dev/loop0", " Permission denied"},
       {"the game by its name", "", common::GameFileName, " It is the open game."},
       {"the game through a link", "", tmp_ / "LINK.SAV", " It is the open game."},
       {"the game by another path", "", tmp_ / "bin/../GAME1.SAV", " It is the open game."},
@@ -186,7 +187,7 @@ TEST_F(GameReportTest, FailuresAreToldAndLoseNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.dest == "/dev/full" && !std::filesystem::exists(c.dest)) continue;
+    if (c.dest.rfind("/dev/", 0) == 0 && !std::filesystem::exists(c.dest)) continue;
     NoSpooler();
     if (!c.spooler.empty()) StandInSpooler(c.spooler);
     EXPECT_TRUE(test::RowsRead(Print(c.dest), "Error writing to " + c.dest + "." + c.cause));

@@ -36,7 +36,8 @@ class ReportFile final : public OutputDevice {
 
   int Close() override {
     const int fault = CheckFault(FaultOp::Close, path_);
-    if (fault || failed_) return fault;
+    if (fault) return fault;
+    if (failed_) return ioWriteError;  // the report is not whole: nothing is put in place
     if (!existing_) return WriteNew();
     if (!WritableByUser(*existing_)) return Fail(ioAccessDenied, EACCES);
     const NewFileResult result = WriteNewFile(path_, bytes_, KeepingStatusOf(*existing_));

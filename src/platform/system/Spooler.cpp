@@ -288,9 +288,11 @@ void EndSpoolerOnSignal() {
   if (pid <= 0) return;
   ::kill(-pid, SIGTERM);
   // A moment to leave, as a cancelled spooler gets; then what is left goes.
+  // Not reaped (WNOWAIT), as End does, so the group's number stays the
+  // spooler's until its SIGKILL.
   for (int i = 0; i < kGrace / kExitCheck; ++i) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) break;
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0) break;
     ::poll(nullptr, 0, static_cast<int>(kExitCheck.count()));
   }
   ::kill(-pid, SIGKILL);

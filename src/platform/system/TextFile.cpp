@@ -27,7 +27,8 @@ class NulOutput final : public OutputDevice {
 
 // A name that is neither a regular file nor a link: opened as it is, never
 // created or truncated. A character device (a printer port) takes the
-// report; a terminal is refused, and so are directories, pipes and sockets.
+// report; a terminal is refused, and so are directories, pipes, sockets and
+// block devices (a disk).
 int OpenDevice(const std::string& name, std::unique_ptr<OutputDevice>* out, std::string* cause) {
   File file;
   struct stat st {};
@@ -37,6 +38,7 @@ int OpenDevice(const std::string& name, std::unique_ptr<OutputDevice>* out, std:
     *out = MakeReportFile(name, &st);
     return ioOK;
   }
+  if (!S_ISCHR(st.st_mode)) return Fail(ioAccessDenied, EACCES);
   if (::isatty(file.Descriptor())) {
     *cause = "It is a terminal.";
     return Fail(ioAccessDenied, 0);
