@@ -15,6 +15,8 @@ namespace app {
 
 bool GameIsModified() {
   if (common::GameDialog == nullptr) return false;
+  // Once set, only undo, redo, revert and a save clear it: nothing to test.
+  if (common::GameModified) return true;
   const auto& game = gamedata::SavedGame;
   const gamedata::GameWideValues values = editor::EditorGameValues();
   bool changed = std::memcmp(game.UnitTable.data(), game.UnitTableCopy.data(), gamedata::kUnitTableSize) != 0;

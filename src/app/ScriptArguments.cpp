@@ -77,8 +77,13 @@ std::size_t LongOptionsStartingWith(std::string_view name) {
 
 // Why getopt_long refused the element it stopped at; optopt is the short
 // option's letter, the long option's code when it was recognised, else 0.
+// Inside a cluster of short options (-xy) the element getopt has not left
+// yet is the argument before, so a letter other than --help's and
+// --version's is an unknown short option whatever that element is.
 std::string Misuse(int code, std::string_view element, int optionLetter) {
-  if (!element.starts_with("--")) return "unknown option '-" + std::string(1, static_cast<char>(optionLetter)) + "'";
+  const bool longHelp = element.starts_with("--") && (optionLetter == 'h' || optionLetter == 'V');
+  if (!element.starts_with("--") || (optionLetter > 0 && optionLetter < 256 && !longHelp))
+    return "unknown option '-" + std::string(1, static_cast<char>(optionLetter)) + "'";
   const std::string name(element.substr(0, element.find('=')));
   if (code == ':') return "option '" + name + "' needs a value";
   if (optionLetter != 0) return "option '" + name + "' takes no value";

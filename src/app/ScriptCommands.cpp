@@ -1,6 +1,5 @@
 #include "app/ScriptCommands.h"
 
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "gamedata/GameChanges.h"
 #include "gamedata/NameTables.h"
 #include "platform/system/FailureCause.h"
+#include "platform/system/NameCase.h"
 #include "platform/system/TerminalText.h"
 #include "reports/GameReport.h"
 #include "reports/TypeSpecsReport.h"
@@ -59,10 +59,6 @@ bool LoadGameFor(const std::string& operand, TScriptGame* game, TCommandResult* 
   return loaded;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 // The names a choice accepts, for its message: "All, Heavy infantry, ...".
 template <typename Names>
 std::string NameList(std::string_view first, const Names& names) {
@@ -95,9 +91,9 @@ TCommandResult Report(const TScriptRequest& request) {
 TCommandResult Types(const TScriptRequest& request) {
   std::uint16_t classFilter = 0;
   std::string classHeading = "All";
-  if (request.Class && !SameIgnoringCase(*request.Class, "All")) {
+  if (request.Class && !sys::EqualsNoCase(*request.Class, "All")) {
     std::size_t k = 0;
-    while (k < gamedata::ClassNames.size() && !SameIgnoringCase(*request.Class, gamedata::ClassNames[k])) ++k;
+    while (k < gamedata::ClassNames.size() && !sys::EqualsNoCase(*request.Class, gamedata::ClassNames[k])) ++k;
     if (k == gamedata::ClassNames.size())
       return Trouble("varnok: no class '" + *request.Class + "': " + NameList("All", gamedata::ClassNames));
     classFilter = static_cast<std::uint16_t>(k + 1);
@@ -106,7 +102,7 @@ TCommandResult Types(const TScriptRequest& request) {
   std::uint16_t sortBy = browser::kSortDescription;
   if (request.Sort) {
     std::size_t k = 0;
-    while (k < browser::SortOrderNames.size() && !SameIgnoringCase(*request.Sort, browser::SortOrderNames[k])) ++k;
+    while (k < browser::SortOrderNames.size() && !sys::EqualsNoCase(*request.Sort, browser::SortOrderNames[k])) ++k;
     if (k == browser::SortOrderNames.size())
       return Trouble("varnok: no order '" + *request.Sort + "': " + NameList("", browser::SortOrderNames));
     sortBy = static_cast<std::uint16_t>(k);

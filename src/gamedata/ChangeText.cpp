@@ -59,8 +59,6 @@ std::string ChangeWhere(const TFieldChange& change) {
 }
 
 std::string ChangeField(const TFieldChange& change) { return Shown(change).Field; }
-std::string ChangeOld(const TFieldChange& change) { return Shown(change).Old; }
-std::string ChangeNew(const TFieldChange& change) { return Shown(change).New; }
 
 // "600 is outside 0 to 599" for each shown number outside the field's range.
 std::string ChangeNote(const TFieldChange& change) {

@@ -86,10 +86,6 @@ std::string ChangeWhere(const TFieldChange& change);
 // The description's name; a name field whose text is the same gets
 // " (bytes behind its end)".
 std::string ChangeField(const TFieldChange& change);
-// The values as shown; when the shown values are equal, the differing
-// bytes in hexadecimal.
-std::string ChangeOld(const TFieldChange& change);
-std::string ChangeNew(const TFieldChange& change);
 // "600 is outside 0 to 599", or empty.
 std::string ChangeNote(const TFieldChange& change);
 

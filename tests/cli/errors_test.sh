@@ -17,6 +17,8 @@ cases=(
   "2|varnok: unknown option '--bogus'|--bogus"
   "2|varnok: unknown option '--?[31m'|--${esc}[31m"
   "2|varnok: unknown option '-x'|--types -x"
+  "2|varnok: unknown option '-x'|--report -xy 3"
+  "2|varnok: option '--help' takes no value|--help=x"
   "2|varnok: option '--r' is ambiguous|--r 3"
   "2|varnok: option '--raw' takes no value|--raw=yes --report 3"
   "2|varnok: option '--class' needs a value|--types --class"
